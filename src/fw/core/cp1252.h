@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace fw {
+
+// Windows-1252, the 8-bit character set of every file this program shares with its
+// Windows past. Decoding is total: the five bytes the code page leaves undefined map to
+// the C1 control characters of the same value, so any bytes survive a round trip.
+class Cp1252 {
+public:
+    static QString decode(const QByteArray& bytes);
+    static QString decode(const char* data, qsizetype size);
+    // A character the code page cannot hold is written as '?'; a surrogate pair counts once.
+    static QByteArray encode(const QString& text);
+    static char encodeChar(char32_t c); // '?' when unmappable
+};
+
+} // namespace fw

@@ -1,0 +1,10 @@
+#include "fw/core/crandom.h"
+
+namespace fw {
+
+CRandom& CRandom::global() {
+    static CRandom generator(1);
+    return generator;
+}
+
+} // namespace fw

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace fw {
+
+// The C library's atoi: leading blanks, an optional sign, decimal digits up to the first
+// other character; no digits gives 0. Saturates instead of overflowing.
+int CAtoi(QStringView text);
+
+// The C library's case-blind comparison (_stricmp): folds ASCII letters only.
+bool CEqualsIgnoreCase(QStringView a, QStringView b);
+
+} // namespace fw

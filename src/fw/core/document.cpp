@@ -1,0 +1,187 @@
+#include "fw/core/document.h"
+
+#include "fw/core/archive.h"
+#include "fw/core/archivereader.h"
+#include "fw/core/archivewriter.h"
+#include "fw/core/doctemplate.h"
+#include "fw/core/fileprompter.h"
+#include "fw/core/filehelpers.h"
+#include "fw/core/frame.h"
+#include "fw/core/frameworkstrings.h"
+#include "fw/core/messagesink.h"
+#include "fw/core/view.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace fw {
+
+namespace {
+
+void reportUnlessShown(const Error& error, const char* text, const QString& path) {
+    if (error.kind == ErrorKind::Reported || error.kind == ErrorKind::Cancelled)
+        return;
+    ShowMessage(QString::fromLatin1(text).arg(path), Icon::Exclamation);
+}
+
+} // namespace
+
+Document::~Document() {
+    // Views outlive nothing of ours: let them forget us so they never point at a dead document.
+    const std::vector<View*> views = m_views;
+    for (View* v : views)
+        v->m_document = nullptr;
+}
+
+void Document::SetPathName(const QString& path, bool addToRecent) {
+    m_pathName = path;
+    SetTitle(FileNamePart(path));
+    if (addToRecent && m_template && m_template->onPathSet)
+        m_template->onPathSet(path);
+}
+
+void Document::SetTitle(const QString& title) {
+    m_title = title;
+    UpdateFrameCounts();
+}
+
+void Document::UpdateAllViews(View* sender, long hint, void* hintObject) {
+    // Copy: a view may leave the document while it updates.
+    const std::vector<View*> views = m_views;
+    for (View* v : views)
+        if (v != sender)
+            v->OnUpdate(sender, hint, hintObject);
+}
+
+void Document::AddFrame(Frame* frame) {
+    if (std::find(m_frames.begin(), m_frames.end(), frame) == m_frames.end())
+        m_frames.push_back(frame);
+}
+
+void Document::RemoveFrame(Frame* frame) {
+    m_frames.erase(std::remove(m_frames.begin(), m_frames.end(), frame), m_frames.end());
+}
+
+void Document::UpdateFrameCounts() {
+    for (Frame* f : m_frames)
+        f->OnUpdateFrameTitle();
+}
+
+bool Document::OnNewDocument() {
+    DeleteContents();
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool Document::OnOpenDocument(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessage(QString::fromLatin1(strings::kCannotOpenFile).arg(path), Icon::Exclamation);
+        return false;
+    }
+    DeleteContents();
+    SetModifiedFlag(true); // dirty while half-read, as a failed read must not look saved
+    ArchiveReader reader(file);
+    Archive archive(reader);
+    const Status status = Serialize(archive);
+    if (!status) {
+        reportUnlessShown(status.error(), strings::kCannotReadFile, path);
+        DeleteContents();
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool Document::OnSaveDocument(const QString& path) {
+    QSaveFile file(path);
+    if (!OpenSaveFile(file)) {
+        ShowMessage(QString::fromLatin1(strings::kCannotSaveFile).arg(path), Icon::Exclamation);
+        return false;
+    }
+    ArchiveWriter writer(file);
+    Archive archive(writer);
+    Status status = Serialize(archive);
+    if (status && !writer.status())
+        status = writer.status();
+    if (!status) {
+        file.cancelWriting();
+        reportUnlessShown(status.error(), strings::kCannotSaveFile, path);
+        return false;
+    }
+    if (!file.commit()) {
+        ShowMessage(QString::fromLatin1(strings::kCannotSaveFile).arg(path), Icon::Exclamation);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+Status Document::Serialize(Archive& archive) {
+    (void)archive;
+    return {};
+}
+
+bool Document::CanCloseFrame(Frame* frame) {
+    (void)frame;
+    return SaveModified();
+}
+
+bool Document::SaveModified() {
+    if (!IsModified())
+        return true;
+    const QString name = m_pathName.isEmpty() ? m_title : FileNamePart(m_pathName);
+    switch (ShowMessage(QString::fromLatin1(strings::kSaveChanges).arg(name), Icon::Exclamation,
+                        Buttons::YesNoCancel)) {
+    case Answer::Yes:
+        return DoFileSave();
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Document::DoFileSave() { return DoSave(m_pathName); }
+
+bool Document::DoSave(const QString& path) {
+    QString target = path;
+    if (target.isEmpty()) {
+        FilePrompter* prompter = FilePrompter::current();
+        if (!prompter)
+            return false;
+        FilePrompter::Request request;
+        request.title = QStringLiteral("Save As");
+        request.filterName = SaveAsFilterName();
+        request.defaultSuffix = SaveAsSuffix();
+        request.initialPath = m_pathName.isEmpty() ? m_title : m_pathName;
+        request.save = true;
+        target = prompter->prompt(request);
+        if (target.isEmpty())
+            return false;
+    }
+    if (!OnSaveDocument(target))
+        return false;
+    if (target != m_pathName)
+        SetPathName(target);
+    return true;
+}
+
+void Document::OnCloseDocument() {
+    DeleteContents();
+    if (m_template)
+        m_template->CloseDocument(this); // destroys this document
+}
+
+void Document::addView(View* view) {
+    if (std::find(m_views.begin(), m_views.end(), view) == m_views.end())
+        m_views.push_back(view);
+}
+
+void Document::removeView(View* view) {
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+}
+
+} // namespace fw

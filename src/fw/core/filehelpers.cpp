@@ -1,0 +1,112 @@
+#include "fw/core/filehelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+
+#include <vector>
+
+namespace fw {
+
+CopyFailure CopyBlocks(QIODevice& src, QIODevice& dst, qint64 blockSize) {
+    std::vector<char> block(static_cast<size_t>(blockSize));
+    for (;;) {
+        const qint64 got = src.read(block.data(), blockSize);
+        if (got < 0)
+            return CopyFailure::Read;
+        if (!WriteAll(dst, QByteArray::fromRawData(block.data(), got)))
+            return CopyFailure::Write;
+        if (got < blockSize)
+            return CopyFailure::None;
+    }
+}
+
+bool OpenSaveFile(QSaveFile& file) {
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+Status WriteAll(QIODevice& device, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 w = device.write(bytes.constData() + done, bytes.size() - done);
+        if (w <= 0)
+            return Error::fileError(device.errorString());
+        done += w;
+    }
+    return {};
+}
+
+namespace {
+
+// '*' and '?' only: a test's base name may hold brackets, which a full wildcard syntax would
+// take for a character class.
+bool wildcardMatch(QStringView name, QStringView pattern, Qt::CaseSensitivity cs) {
+    qsizetype n = 0, p = 0, starP = -1, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == u'*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == u'?' ||
+                    QStringView(name).mid(n, 1).compare(pattern.mid(p, 1), cs) == 0)) {
+            ++n;
+            ++p;
+        } else if (starP >= 0) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+
+} // namespace
+
+QStringList ListFiles(const QString& dir, const QString& pattern, Qt::CaseSensitivity cs) {
+    QStringList out;
+    const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
+    const QStringList names =
+        d.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names)
+        if (wildcardMatch(name, pattern, cs) && QFileInfo(d.filePath(name)).isFile())
+            out << name;
+    return out;
+}
+
+bool IsSameFile(const QString& a, const QString& b) {
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 ||
+        ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+QString FileNamePart(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+QString FindFileIgnoringCase(const QString& path) {
+    if (QFileInfo::exists(path))
+        return path;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QStringLiteral(".") : path.left(slash + 1);
+    const QString name = FileNamePart(path);
+    if (name.isEmpty())
+        return path;
+    const QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& candidate : names)
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
+            return slash < 0 ? candidate : path.left(slash + 1) + candidate;
+    return path;
+}
+
+} // namespace fw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "result.h"
+
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+class QSaveFile;
+
+namespace fw {
+
+// Outcome of a block copy: which side failed, so the caller can report it in its own words.
+enum class CopyFailure { None, Read, Write };
+
+// Copies src to dst in blocks of blockSize bytes. Like the old routine, a read that comes
+// back short ends the copy, so a source of exactly one block takes a second, empty read.
+CopyFailure CopyBlocks(QIODevice& src, QIODevice& dst, qint64 blockSize);
+
+// Opens a QSaveFile for writing without Qt's write buffer. Buffered, a write that the
+// disk takes only in part (full disk, size limit) can be lost at commit while commit still
+// reports success; unbuffered, the short write shows at once and commit then fails.
+bool OpenSaveFile(QSaveFile& file);
+
+// Writes all bytes or fails; a device that takes part of them and then refuses is an error.
+Status WriteAll(QIODevice& device, const QByteArray& bytes);
+
+// Names (not paths) of the regular files in dir whose names match the wildcard pattern
+// ('*' and '?'), compared with the given case rule, sorted by name.
+QStringList ListFiles(const QString& dir, const QString& pattern, Qt::CaseSensitivity cs);
+
+// True when both paths name one existing file (same device and inode): a case-folding
+// mount or a link can make two spellings one file.
+bool IsSameFile(const QString& a, const QString& b);
+
+// The path as given when it exists; otherwise the first entry of its folder whose name
+// equals the file name ignoring case (files made on Windows); otherwise the path as given.
+QString FindFileIgnoringCase(const QString& path);
+
+// Text after the last '/' (the whole path when it has none).
+QString FileNamePart(const QString& path);
+
+} // namespace fw

@@ -1,0 +1,102 @@
+#include "fw/core/filehelpers.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+void touch(const QString& path, const QByteArray& bytes = "x") {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+// Counts the reads a copy makes.
+class CountingBuffer : public QBuffer {
+public:
+    using QBuffer::QBuffer;
+    int reads = 0;
+
+protected:
+    qint64 readData(char* data, qint64 len) override {
+        ++reads;
+        return QBuffer::readData(data, len);
+    }
+};
+
+} // namespace
+
+TEST(CopyBlocks, ShortReadEndsTheCopy) {
+    struct Case {
+        int size;
+        int reads;
+    };
+    // A source of exactly one block takes a second, empty read.
+    const Case cases[] = {{0, 1}, {100, 1}, {1000, 2}, {2500, 3}};
+    for (const Case& c : cases) {
+        QByteArray source(c.size, '\0');
+        for (int i = 0; i < c.size; ++i)
+            source[i] = char(i * 7);
+        CountingBuffer src;
+        src.setData(source);
+        src.open(QIODevice::ReadOnly);
+        QByteArray out;
+        QBuffer dst(&out);
+        dst.open(QIODevice::WriteOnly);
+        EXPECT_EQ(fw::CopyBlocks(src, dst, 1000), fw::CopyFailure::None);
+        EXPECT_EQ(out, source);
+        EXPECT_EQ(src.reads, c.reads) << c.size;
+    }
+}
+
+TEST(ListFiles, CaseRuleIsExplicit) {
+    QTemporaryDir dir;
+    for (const char* n : {"MATH.001", "math.002", "Math.idx", "MATHS.003", "other.001"})
+        touch(dir.filePath(n));
+    QDir(dir.path()).mkdir("MATH.004"); // a folder is not a file
+    EXPECT_EQ(fw::ListFiles(dir.path(), "MATH.*", Qt::CaseSensitive), QStringList({"MATH.001"}));
+    EXPECT_EQ(fw::ListFiles(dir.path(), "math.*", Qt::CaseInsensitive),
+              QStringList({"MATH.001", "Math.idx", "math.002"}));
+    EXPECT_EQ(fw::ListFiles(dir.path(), "*.00?", Qt::CaseSensitive),
+              QStringList({"MATH.001", "MATHS.003", "math.002", "other.001"}));
+}
+
+TEST(ListFiles, BracketsInNamesAreLiteral) {
+    QTemporaryDir dir;
+    touch(dir.filePath("Unit[1].001"));
+    touch(dir.filePath("Unit1.001"));
+    EXPECT_EQ(fw::ListFiles(dir.path(), "Unit[1].*", Qt::CaseSensitive),
+              QStringList({"Unit[1].001"}));
+}
+
+TEST(FileHelpers, SameFileByInode) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.001");
+    touch(a);
+    touch(dir.filePath("b.001"));
+    ASSERT_EQ(::link(QFile::encodeName(a).constData(),
+                     QFile::encodeName(dir.filePath("hard.001")).constData()),
+              0);
+    QFile::link(a, dir.filePath("soft.001"));
+    EXPECT_TRUE(fw::IsSameFile(a, dir.filePath("hard.001")));
+    EXPECT_TRUE(fw::IsSameFile(a, dir.filePath("soft.001")));
+    EXPECT_TRUE(fw::IsSameFile(a, dir.path() + "/./a.001"));
+    EXPECT_FALSE(fw::IsSameFile(a, dir.filePath("b.001")));
+    EXPECT_FALSE(fw::IsSameFile(a, dir.filePath("missing")));
+}
+
+TEST(FileHelpers, FindFileIgnoringCase) {
+    QTemporaryDir dir;
+    touch(dir.filePath("MATH.HED"));
+    touch(dir.filePath("exact.hed"));
+    EXPECT_EQ(fw::FindFileIgnoringCase(dir.filePath("math.hed")), dir.filePath("MATH.HED"));
+    EXPECT_EQ(fw::FindFileIgnoringCase(dir.filePath("exact.hed")), dir.filePath("exact.hed"));
+    EXPECT_EQ(fw::FindFileIgnoringCase(dir.filePath("none.hed")), dir.filePath("none.hed"));
+    EXPECT_EQ(fw::FileNamePart("/a/b.c/MATH.001"), "MATH.001");
+    EXPECT_EQ(fw::FileNamePart("MATH.001"), "MATH.001");
+}

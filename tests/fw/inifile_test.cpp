@@ -1,0 +1,95 @@
+#include "fw/core/configlocation.h"
+#include "fw/core/inifile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(IniFile, ReadsNamesWithoutRegardToCase) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("quendrix.ini");
+    writeAll(path, "; kept\n[Recent File List]\r\nFile1=/t/MATH.IDX\r\n  file2 = \"/t/b.idx\" \n"
+                   "[WindowState]\nMaximized=1\nLeft=-20px\nTop=abc\n");
+    fw::IniFile ini(path);
+    EXPECT_EQ(ini.GetProfileString("recent file list", "FILE1"), "/t/MATH.IDX");
+    EXPECT_EQ(ini.GetProfileString("Recent File List", "File2"), "/t/b.idx");
+    EXPECT_EQ(ini.GetProfileString("Recent File List", "File3", "none"), "none");
+    EXPECT_EQ(ini.GetProfileInt("windowstate", "maximized", 0), 1);
+    EXPECT_EQ(ini.GetProfileInt("WindowState", "Left", 5), -20);
+    EXPECT_EQ(ini.GetProfileInt("WindowState", "Top", 5), 0);    // present, no digits
+    EXPECT_EQ(ini.GetProfileInt("WindowState", "Right", 5), 5);  // missing key
+    EXPECT_EQ(ini.GetProfileInt("Nowhere", "Right", 7), 7);      // missing section
+    EXPECT_EQ(ini.Keys("RECENT FILE LIST"), QStringList({"File1", "file2"}));
+}
+
+TEST(IniFile, WritesKeepOtherLines) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("quendrix.ini");
+    writeAll(path, "; comment=1\n[Options]\nLargeToolBar=0\nOther=x\n\n[WindowState]\nLeft=1\n");
+    fw::IniFile ini(path);
+    ASSERT_TRUE(ini.WriteProfileInt("options", "largetoolbar", 1).ok());
+    ASSERT_TRUE(ini.WriteProfileString("Options", "New", "y").ok());
+    ASSERT_TRUE(ini.WriteProfileString("ChildState", "Maximized", "1").ok());
+    EXPECT_EQ(readAll(path), QByteArray("; comment=1\n[Options]\nlargetoolbar=1\nOther=x\nNew=y\n\n"
+                                        "[WindowState]\nLeft=1\n\n[ChildState]\nMaximized=1\n"));
+    EXPECT_EQ(ini.GetProfileString("Options", "comment", "-"), "-"); // comments are not keys
+
+    ASSERT_TRUE(ini.DeleteKey("OPTIONS", "other").ok());
+    ASSERT_TRUE(ini.DeleteSection("windowstate").ok());
+    EXPECT_EQ(ini.Keys("Options"), QStringList({"largetoolbar", "New"}));
+    EXPECT_EQ(ini.GetProfileInt("WindowState", "Left", 9), 9);
+    EXPECT_EQ(ini.GetProfileInt("ChildState", "Maximized", 0), 1);
+}
+
+TEST(IniFile, CreatesFolderAndFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a/b/quendrix.ini");
+    fw::IniFile ini(path);
+    EXPECT_EQ(ini.GetProfileInt("Options", "LargeToolBar", 3), 3);
+    ASSERT_TRUE(ini.WriteProfileInt("Options", "LargeToolBar", 1).ok());
+    EXPECT_EQ(readAll(path), QByteArray("[Options]\nLargeToolBar=1\n"));
+}
+
+TEST(IniFile, FailedWriteKeepsOldFileAndSaysSo) {
+    QTemporaryDir dir;
+    // A folder standing where the file's folder should be makes the write fail.
+    writeAll(dir.filePath("blocker"), "x");
+    fw::IniFile ini(dir.filePath("blocker/quendrix.ini"));
+    const fw::Status s = ini.WriteProfileInt("Options", "LargeToolBar", 1);
+    ASSERT_FALSE(s.ok());
+    EXPECT_EQ(s.error().kind, fw::ErrorKind::FileError);
+    EXPECT_EQ(readAll(dir.filePath("blocker")), QByteArray("x"));
+}
+
+TEST(ConfigLocation, FollowsEnvironmentRules) {
+    const QByteArray saved = qgetenv("QUENDRIX_CONFIG_DIR");
+    const QByteArray savedXdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("QUENDRIX_CONFIG_DIR", "/tmp/qx-own/");
+    EXPECT_EQ(fw::ConfigLocation::dir(), "/tmp/qx-own");
+    EXPECT_EQ(fw::ConfigLocation::filePath("Template.dat"), "/tmp/qx-own/Template.dat");
+    qunsetenv("QUENDRIX_CONFIG_DIR");
+    qputenv("XDG_CONFIG_HOME", "/tmp/xdg");
+    EXPECT_EQ(fw::ConfigLocation::dir(), "/tmp/xdg/quendrix");
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_TRUE(fw::ConfigLocation::dir().endsWith("/.config/quendrix"));
+    qputenv("QUENDRIX_CONFIG_DIR", saved);
+    if (!savedXdg.isEmpty())
+        qputenv("XDG_CONFIG_HOME", savedXdg);
+}
