@@ -1,19 +1,17 @@
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 // Every test runs with its own config folder so no test reads or writes the user's files.
 int main(int argc, char** argv) {
+    // No test may need a display, not even while the test list is gathered at build time.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
-    QByteArray dir = qgetenv("QUENDRIX_TEST_CONFIG");
-    if (dir.isEmpty()) {
-        char tmpl[] = "/tmp/quendrix-test-config-XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        dir = made ? QByteArray(made) : QByteArray("/tmp");
-    }
-    qputenv("QUENDRIX_CONFIG_DIR", dir);
+    QTemporaryDir config; // removed again when the tests end
+    qputenv("QUENDRIX_CONFIG_DIR", QFile::encodeName(config.path()));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
