@@ -80,4 +80,25 @@ inline constexpr const char* kSectionTitleSuffix[6] = {
     "(Essay)", "(Multiple Choice)", "(Matching)", "(True/False)", "(Identification)", "(Group Answer)",
 };
 
+// Printing: preparing the job, the print fonts, the page replay and its footer.
+inline constexpr const char* kNoPrintFont =
+    "No font selected. You must select a printer font from the page setup window";
+inline constexpr const char* kReadingTestData = "Reading Test Data";
+inline constexpr const char* kUnableToCreateNormalFont = "Unable to create normal font. (print_test)";
+inline constexpr const char* kUnableToSetNormalFont = "Unable to set Normal font. (print_test)";
+inline constexpr const char* kUnableToSelectUnderlineFont = "Unable to select Underline font";
+inline constexpr const char* kUnableToSelectBoldFont = "Unable to select Bold font";
+inline constexpr const char* kUnableToSelectItalicFont = "Unable to select Italic font";
+inline constexpr const char* kUnableToSelectInstructionFont = "Unable to select Instruction font";
+inline constexpr const char* kUnableToSelectScriptFont = "Unable to select script font";
+inline constexpr const char* kUnableToSelectHeadingFont = "Unable to select heading font";
+inline constexpr const char* kUnableToSelectNormalFont = "Unable to select Normal font";
+inline constexpr const char* kPrintCanceled = "Print canceled or in error";
+// Page footer: the page printed and the page count, in printf form.
+inline constexpr const char* kPageFooter = "%d of %d";
+
+// Bitmaps of questions; the path follows each text.
+inline constexpr const char* kInvalidBitmapScale = "Invalid scale facter on bitmap: ";
+inline constexpr const char* kErrorReadingBitmap = "Error reading bitmap: ";
+
 } // namespace qx::msg

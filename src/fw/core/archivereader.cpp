@@ -45,8 +45,12 @@ Result<QByteArray> ArchiveReader::readSome(qint64 n) {
         if (got < 0)
             return Error::fileError(m_device.errorString());
         out.resize(old + got);
-        if (got < want)
+        if (got < want) {
+            // Short although the data goes on: the device failed part-way.
+            if (bytesLeft() > 0)
+                return Error::fileError(m_device.errorString());
             break;
+        }
     }
     return out;
 }

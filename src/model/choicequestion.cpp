@@ -1,0 +1,31 @@
+#include "model/choicequestion.h"
+
+#include "fw/core/ctext.h"
+
+CChoiceQuestion::CChoiceQuestion(QString text, Choices choices, QStringView answerIndex)
+    : m_strText(std::move(text)), m_strChoices(std::move(choices)),
+      m_nAnswer(fw::CAtoi(answerIndex)) {}
+
+void CChoiceQuestion::GetQuestion(QString& text, Choices& choices, int& answer) const {
+    text = m_strText;
+    choices = m_strChoices;
+    answer = m_nAnswer;
+}
+
+void CChoiceQuestion::SetQuestion(const QString& text, const Choices& choices, int answer) {
+    m_strText = text;
+    m_strChoices = choices;
+    m_nAnswer = answer;
+}
+
+bool CChoiceQuestion::TextEquals(QStringView candidate) const {
+    return fw::CEqualsIgnoreCase(candidate, m_strText);
+}
+
+QStringList CChoiceQuestion::ToLines() const {
+    QStringList lines{m_strText};
+    for (const QString& choice : m_strChoices)
+        lines.append(choice);
+    lines.append(QString::number(m_nAnswer));
+    return lines;
+}

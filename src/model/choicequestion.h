@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <memory>
+
+// What Multiple Choice questions and Group Answer items share: a text, the five choices A
+// to E and the answer index (0 to 4 for A to E). The index is kept as given or read, even
+// outside 0..4; whoever shows or prints a choice checks the range.
+class CChoiceQuestion {
+public:
+    static constexpr int kChoiceCount = 5;
+    using Choices = std::array<QString, kChoiceCount>;
+
+    // Lines of one record in the section file: text; choices A to E; answer index.
+    static constexpr int kLineCount = 2 + kChoiceCount;
+
+    void GetQuestion(QString& text, Choices& choices, int& answer) const;
+    void SetQuestion(const QString& text, const Choices& choices, int answer);
+
+    QStringList ToLines() const;
+
+    QString m_strText;
+    Choices m_strChoices;
+    int m_nAnswer = 0;
+
+protected:
+    CChoiceQuestion() = default;
+    // The answer index comes as text, read as the C library's atoi reads it.
+    CChoiceQuestion(QString text, Choices choices, QStringView answerIndex);
+    CChoiceQuestion(const CChoiceQuestion&) = default;
+    CChoiceQuestion& operator=(const CChoiceQuestion&) = default;
+    ~CChoiceQuestion() = default;
+
+    bool TextEquals(QStringView candidate) const;
+
+    // A Derived from one record's lines (kLineCount of them).
+    template <class Derived>
+    static std::unique_ptr<Derived> MakeFromLines(const QStringList& lines) {
+        return std::make_unique<Derived>(
+            lines.at(0), Choices{lines.at(1), lines.at(2), lines.at(3), lines.at(4), lines.at(5)},
+            lines.at(6));
+    }
+};

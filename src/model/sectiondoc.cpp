@@ -1,0 +1,143 @@
+#include "model/sectiondoc.h"
+
+#include "model/essaydoc.h"
+#include "model/groupdoc.h"
+#include "model/identdoc.h"
+#include "model/matchdoc.h"
+#include "model/multdoc.h"
+#include "model/qxidxdoc.h"
+#include "model/qxsection.h"
+#include "model/sectiontextfile.h"
+#include "model/tfdoc.h"
+#include "fw/core/busyindicator.h"
+#include "fw/core/filehelpers.h"
+#include "fw/core/messagesink.h"
+#include "fw/core/view.h"
+
+#include "commandids.h"
+#include "messagecatalogue.h"
+
+namespace {
+
+struct CommandRule {
+    int id;
+    bool enabled;
+};
+
+// The commands a section window's document decides when its view does not.
+constexpr CommandRule kCommandRules[] = {
+    {qx::cmd::kEditCopy, true},       {qx::cmd::kEditCut, true},        {qx::cmd::kEditPaste, true},
+    {qx::cmd::kInsertQuestion, true}, {qx::cmd::kDeleteQuestion, true}, {qx::cmd::kEditFind, true},
+    {qx::cmd::kFileNew, false},       {qx::cmd::kFileOpen, false},
+};
+
+// The extension of a path: the file name's text from its last '.', empty without one.
+// Only the file name counts, so a dotted folder ("/x/my.tests/MATH.003") changes nothing.
+QString Extension(const QString& path) {
+    const QString name = fw::FileNamePart(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+} // namespace
+
+CSectionDoc::~CSectionDoc() = default;
+
+std::unique_ptr<CSectionDoc> CSectionDoc::Create(int type, const QString& path) {
+    switch (type) {
+    case kEssay:
+        return std::make_unique<CEssayDoc>(path);
+    case kMultipleChoice:
+        return std::make_unique<CMultDoc>(path);
+    case kMatching:
+        return std::make_unique<CMatchDoc>(path);
+    case kTrueFalse:
+        return std::make_unique<CTfDoc>(path);
+    case kIdentification:
+        return std::make_unique<CIdentDoc>(path);
+    case kGroupAnswer:
+        return std::make_unique<CGroupDoc>(path);
+    default:
+        return nullptr;
+    }
+}
+
+void CSectionDoc::SetTitle(const QString& title) {
+    fw::Document::SetTitle(title +
+                           QString::fromLatin1(qx::msg::kSectionTitleSuffix[SectionType()]));
+}
+
+bool CSectionDoc::OnSaveDocument(const QString& path) {
+    (void)path; // a section is always written to its own file
+    const std::vector<fw::View*> views = GetViews();
+    for (fw::View* view : views) {
+        view->OnUpdate(nullptr, 0, nullptr);
+        view->OnDocumentSaved();
+    }
+    bool saved;
+    {
+        fw::WaitCursor wait;
+        saved = SaveFile();
+    }
+    // An unwritten file must not look saved, nor may the test count questions it lacks.
+    if (!saved)
+        return false;
+    SetModifiedFlag(false);
+    // The section file is saved either way; a failing index save reports itself.
+    if (m_pIdxDoc)
+        m_pIdxDoc->UpdateSectionCount(m_strFilePath, GetQuestionCount());
+    return true;
+}
+
+bool CSectionDoc::CanCloseFrame(fw::Frame* frame) {
+    if (!fw::Document::CanCloseFrame(frame))
+        return false;
+    if (!m_pIdxDoc)
+        return true;
+    const QString ext = Extension(m_strFilePath);
+    if (ext.isEmpty())
+        return true;
+    CQxIdxDoc::SectionPosition pos = m_pIdxDoc->GetFirstSectionPosition();
+    while (pos) {
+        CQxSection* section = m_pIdxDoc->GetNextSection(pos);
+        if (section->GetExt() == ext) {
+            section->SetOpen(false);
+            break;
+        }
+    }
+    return true;
+}
+
+bool CSectionDoc::OnUpdateCommand(fw::CommandState& state) {
+    for (const CommandRule& rule : kCommandRules) {
+        if (rule.id == state.id) {
+            state.enabled = rule.enabled;
+            return true;
+        }
+    }
+    return fw::Document::OnUpdateCommand(state);
+}
+
+bool CSectionDoc::ReadRecords(int linesPerRecord, int count,
+                              const std::function<void(const QStringList&)>& add) {
+    m_strFilePath = fw::FindFileIgnoringCase(m_strFilePath);
+    const SectionTextFile::ReadResult result =
+        SectionTextFile::Read(m_strFilePath, linesPerRecord, count);
+    for (const QStringList& record : result.records)
+        add(record);
+    if (!result.status.ok()) {
+        fw::ShowMessage(QString::fromLatin1(qx::msg::kSectionFile[SectionType()].open),
+                        fw::Icon::Stop);
+        return false;
+    }
+    return true;
+}
+
+bool CSectionDoc::WriteRecords(const std::vector<QStringList>& records) {
+    if (!SectionTextFile::Write(m_strFilePath, records).ok()) {
+        fw::ShowMessage(QString::fromLatin1(qx::msg::kSectionFile[SectionType()].save),
+                        fw::Icon::Stop);
+        return false;
+    }
+    return true;
+}

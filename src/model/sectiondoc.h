@@ -1,0 +1,73 @@
+#pragma once
+
+#include "fw/core/document.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CQxIdxDoc;
+
+// What the six section documents share whatever their question type: the section file's
+// path, the test the section belongs to, and the save, close, title and command steps of
+// a section window. The question list lives in TSectionDoc<Q>.
+//
+// A window document gets its path and owner from the test window after it opens; a
+// temporary document (printing, batch tests, Get Questions) is made with its path only
+// (Create) and never has an owner.
+class CSectionDoc : public fw::Document {
+public:
+    ~CSectionDoc() override;
+
+    // A new, empty document of section type 0..5 on path; null for any other type.
+    static std::unique_ptr<CSectionDoc> Create(int type, const QString& path);
+
+    void SetFilePath(const QString& path) { m_strFilePath = path; }
+    const QString& GetFilePath() const { return m_strFilePath; }
+    // The test this section belongs to; not owned, may be null.
+    void SetIdxDoc(CQxIdxDoc* idxDoc) { m_pIdxDoc = idxDoc; }
+    CQxIdxDoc* GetIdxDoc() const { return m_pIdxDoc; }
+
+    // The section type code, 0..5.
+    virtual int SectionType() const = 0;
+    // Appends count questions read from the section file (none when count <= 0). The file
+    // is looked for ignoring case when it does not exist as spelled, and the path then
+    // takes the spelling found. False, after the type's open message, when the file cannot
+    // be opened or fails while being read; the questions read whole before a failure are
+    // kept. A file that ends early gives the complete questions it holds.
+    virtual bool LoadFile(int count) = 0;
+    // Rewrites the section file from the whole list. False, after the type's save message,
+    // when the file could not be written; the old file is then whole.
+    virtual bool SaveFile() = 0;
+    virtual int GetQuestionCount() const = 0;
+
+    // The title followed, without a blank, by the type's suffix: "MATH.001(Essay)".
+    void SetTitle(const QString& title) override;
+    // Always writes the section file (path is ignored): the views store their edits
+    // first, then the file is written, the document marked clean and the owner told the
+    // new count. False, with the document still modified and no count reported, when the
+    // file could not be written.
+    bool OnSaveDocument(const QString& path) override;
+    // The save prompt first; when the window may close, the owner's section record with
+    // this file's extension loses its open flag.
+    bool CanCloseFrame(fw::Frame* frame) override;
+    // Enables the text and question commands and disables New and Open.
+    bool OnUpdateCommand(fw::CommandState& state) override;
+
+protected:
+    CSectionDoc() = default;
+    explicit CSectionDoc(QString path) : m_strFilePath(std::move(path)) {}
+
+    // Reads up to count records of linesPerRecord lines and hands each complete one to
+    // add, in file order; reports failures as LoadFile says.
+    bool ReadRecords(int linesPerRecord, int count,
+                     const std::function<void(const QStringList&)>& add);
+    // Writes the records to the section file; reports failures as SaveFile says.
+    bool WriteRecords(const std::vector<QStringList>& records);
+
+    QString m_strFilePath;
+    CQxIdxDoc* m_pIdxDoc = nullptr;
+};

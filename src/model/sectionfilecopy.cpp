@@ -1,0 +1,43 @@
+#include "model/sectionfilecopy.h"
+
+#include "fw/core/filehelpers.h"
+#include "fw/core/messagesink.h"
+#include "messagecatalogue.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+constexpr qint64 kCopyBlock = 64000;
+
+} // namespace
+
+bool CopySectionFile(const QString& source, const QString& destination) {
+    // Opening the destination would otherwise empty the very file we read from (two
+    // spellings on a case-folding mount, or a link).
+    if (fw::IsSameFile(source, destination))
+        return true;
+
+    QFile src(source);
+    if (!src.open(QIODevice::ReadOnly)) {
+        fw::ShowMessage(QString::fromLatin1(qx::msg::kFilePrefix) + source +
+                            QString::fromLatin1(qx::msg::kNotFoundSuffix),
+                        fw::Icon::Exclamation);
+        return false;
+    }
+    QSaveFile dst(destination);
+    if (!fw::OpenSaveFile(dst)) {
+        fw::ShowMessage(QString::fromLatin1(qx::msg::kUnableToOpenFile) + destination,
+                        fw::Icon::Exclamation);
+        return false;
+    }
+    // A failing source is as much a failed copy as a full disk: either way the new section
+    // would be incomplete.
+    if (fw::CopyBlocks(src, dst, kCopyBlock) != fw::CopyFailure::None || !dst.commit()) {
+        dst.cancelWriting();
+        fw::ShowMessage(QString::fromLatin1(qx::msg::kErrorAddingSection));
+        return false;
+    }
+    return true;
+}

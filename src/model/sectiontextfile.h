@@ -1,0 +1,39 @@
+#pragma once
+
+#include "fw/core/result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QIODevice;
+
+// The text file of one section: its questions' records one after another, a fixed number
+// of lines per record for the section's type, no header and no count (the test's index
+// keeps the count). Windows-1252 bytes; lines end with CR LF and are read with CR LF or LF.
+class SectionTextFile {
+public:
+    // What a read gave: the complete records in file order, and how it ended.
+    struct ReadResult {
+        std::vector<QStringList> records;
+        // FileError when the file could not be opened or the device failed while reading;
+        // records then still holds every record completed before the failure.
+        fw::Status status;
+    };
+
+    // Reads up to count records (none when count <= 0) of linesPerRecord lines each.
+    // Lines may be of any length. The data may end early: only the records read whole
+    // are returned, and a last line without a line end still counts as read.
+    static ReadResult Read(const QString& path, int linesPerRecord, int count);
+    static ReadResult Read(QIODevice& device, int linesPerRecord, int count);
+
+    // The bytes of the records: each line encoded and ended with CR LF. A CR or LF inside
+    // a text becomes a blank, so no text can ever break the record structure.
+    static QByteArray Encode(const std::vector<QStringList>& records);
+
+    // Replaces the file at path with Encode(records) through a temporary file. Fails with
+    // FileError when the file cannot be written or committed; the old file is then whole.
+    static fw::Status Write(const QString& path, const std::vector<QStringList>& records);
+};

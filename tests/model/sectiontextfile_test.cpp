@@ -1,0 +1,257 @@
+#include "model/sectiontextfile.h"
+
+#include "sectiontesthelpers.h"
+#include "support/faultydevice.h"
+#include "fw/core/recordingmessagesink.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace sectiontest;
+
+namespace {
+
+// One section file as the format lays it out: the bytes of each line of each record, and
+// the values each record must give through the question's accessor.
+struct GoldenCase {
+    int type;
+    std::vector<QByteArray> lines;
+    std::vector<QStringList> values;
+};
+
+const QString kE = QStringLiteral("\u00e9");    // é, 0xE9 in Windows-1252
+const QString kEuro = QStringLiteral("\u20ac"); // €, 0x80 in Windows-1252
+
+std::vector<GoldenCase> GoldenCases() {
+    return {
+        {kEssay,
+         {"{~PIC.BMP:;100~}Describe the caf\xE9.", "It costs 5 \x80.", "Second {!b!}bold{!e!}", ""},
+         {{"{~PIC.BMP:;100~}Describe the caf" + kE + ".", "It costs 5 " + kEuro + "."},
+          {"Second {!b!}bold{!e!}", ""}}},
+        {kMultipleChoice,
+         {"Pick caf\xE9", "A", "", "C", "D \x80", "E", "3", "{~PIC.BMP:;100~}Two", "", "", "", "",
+          "", "0"},
+         {{"Pick caf" + kE, "A", "", "C", "D " + kEuro, "E", "3"},
+          {"{~PIC.BMP:;100~}Two", "", "", "", "", "", "0"}}},
+        {kMatching,
+         {"Paris", "France \x80", "837461234", "", "", "-5"},
+         {{"Paris", "France " + kEuro, "837461234"}, {"", "", "-5"}}},
+        {kTrueFalse,
+         {"Sky is {!i!}blue{!e!}", "1", "{~PIC.BMP:;100~}Caf\xE9 is red", "0"},
+         {{"Sky is {!i!}blue{!e!}", "T"}, {"{~PIC.BMP:;100~}Caf" + kE + " is red", "F"}}},
+        {kIdentification,
+         {"H\xE9lium", "He", "{~PIC.BMP:;100~}", ""},
+         {{"H" + kE + "lium", "He"}, {"{~PIC.BMP:;100~}", ""}}},
+        {kGroupAnswer,
+         {"[~ANSWER~]", "Red", "Green \x80", "", "", "", "0", "Grass", "", "", "", "", "", "1"},
+         {{"[~ANSWER~]", "Red", "Green " + kEuro, "", "", "", "0"},
+          {"Grass", "", "", "", "", "", "1"}}},
+    };
+}
+
+using SectionFileTest = SectionFixture;
+
+} // namespace
+
+// Every type reads its layout from CR LF and from LF files, and writes it back as CR LF.
+TEST_F(SectionFileTest, EveryTypeRoundTripsItsGoldenLayout) {
+    for (const GoldenCase& c : GoldenCases()) {
+        for (const QByteArray& end : {QByteArray("\r\n"), QByteArray("\n")}) {
+            SCOPED_TRACE(testing::Message() << "type " << c.type << " line end " << end.size());
+            const QByteArray golden = JoinLines(c.lines);
+            WriteFile(path(), JoinLines(c.lines, end));
+            std::unique_ptr<CSectionDoc> doc = CSectionDoc::Create(c.type, path());
+            ASSERT_TRUE(doc);
+            ASSERT_TRUE(doc->LoadFile(int(c.values.size())));
+            EXPECT_EQ(Values(*doc), c.values);
+            ASSERT_TRUE(doc->SaveFile());
+            EXPECT_EQ(ReadFile(path()), golden);
+        }
+    }
+    EXPECT_TRUE(m_sink.empty());
+}
+
+// The format once held 1999 characters a line; any length must land in its own record.
+TEST_F(SectionFileTest, LinesOfAnyLengthStayInTheirRecords) {
+    std::vector<QByteArray> lines;
+    std::vector<QStringList> values;
+    for (int length : {1998, 1999, 2000, 5000}) {
+        const QByteArray text(length, char('a' + length % 26));
+        lines.push_back(text);
+        lines.push_back("answer " + QByteArray::number(length));
+        values.push_back({QString::fromLatin1(text), "answer " + QString::number(length)});
+    }
+    WriteFile(path(), JoinLines(lines));
+    CEssayDoc doc(path());
+    ASSERT_TRUE(doc.LoadFile(4));
+    EXPECT_EQ(Values(doc), values);
+    ASSERT_TRUE(doc.SaveFile());
+    EXPECT_EQ(ReadFile(path()), JoinLines(lines));
+}
+
+// A line without a line end at the very end of the file is a whole line.
+TEST_F(SectionFileTest, LastLineWithoutLineEndCompletesTheRecord) {
+    const struct {
+        int type;
+        QByteArray bytes;
+        QStringList values;
+    } cases[] = {
+        {kEssay, "q\r\na", {"q", "a"}},
+        {kTrueFalse, "t\r\n1", {"t", "T"}},
+        {kMatching, "q\r\na\r\n12", {"q", "a", "12"}},
+        {kMultipleChoice, "q\r\nA\r\nB\r\nC\r\nD\r\nE\r\n4", {"q", "A", "B", "C", "D", "E", "4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        WriteFile(path(), c.bytes);
+        std::unique_ptr<CSectionDoc> doc = CSectionDoc::Create(c.type, path());
+        ASSERT_TRUE(doc->LoadFile(3));
+        EXPECT_EQ(Values(*doc), std::vector<QStringList>{c.values});
+    }
+}
+
+// The index may count more questions than the file holds: only whole records become
+// questions, never text that was not read.
+TEST_F(SectionFileTest, ShortFileGivesOnlyTheCompleteQuestions) {
+    std::vector<QByteArray> lines;
+    for (int i = 1; i <= 3; ++i)
+        for (const char* line : {"q", "A", "B", "C", "D", "E", "2"})
+            lines.push_back(line + QByteArray::number(i));
+    lines.insert(lines.end(), {"q4", "A4", "B4"});
+    WriteFile(path(), JoinLines(lines));
+    CMultDoc doc(path());
+    EXPECT_TRUE(doc.LoadFile(5));
+    ASSERT_EQ(doc.GetQuestionCount(), 3);
+    EXPECT_EQ(Values(doc).back(), (QStringList{"q3", "A3", "B3", "C3", "D3", "E3", "23"}));
+
+    WriteFile(path(), "q1\r\na1\r\nq2 cut sho");
+    CEssayDoc essay(path());
+    EXPECT_TRUE(essay.LoadFile(5));
+    EXPECT_EQ(Values(essay), (std::vector<QStringList>{{"q1", "a1"}}));
+    EXPECT_TRUE(m_sink.empty());
+}
+
+TEST_F(SectionFileTest, CountZeroAndEmptyFiles) {
+    WriteFile(path(), "q\r\na\r\n");
+    CEssayDoc doc(path());
+    EXPECT_TRUE(doc.LoadFile(0));
+    EXPECT_TRUE(doc.LoadFile(-3));
+    EXPECT_EQ(doc.GetQuestionCount(), 0);
+
+    WriteFile(path(), "");
+    EXPECT_TRUE(doc.LoadFile(2));
+    EXPECT_EQ(doc.GetQuestionCount(), 0);
+    ASSERT_TRUE(doc.SaveFile());
+    EXPECT_EQ(ReadFile(path()), QByteArray());
+    EXPECT_TRUE(m_sink.empty());
+}
+
+// A device that fails mid-file ends the read; the records completed before it are kept.
+TEST(SectionTextFileRead, DeviceErrorKeepsTheCompleteRecords) {
+    const QByteArray bytes = "q1\r\na1\r\nq2\r\na2\r\nq3\r\na3\r\n";
+    const struct {
+        qint64 failAt;
+        size_t records;
+    } cases[] = {{0, 0}, {10, 1}, {bytes.indexOf("a2") + 1, 1}, {bytes.indexOf("q3"), 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failAt);
+        FaultyDevice device(bytes, c.failAt);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        const SectionTextFile::ReadResult result = SectionTextFile::Read(device, 2, 3);
+        EXPECT_FALSE(result.status.ok());
+        EXPECT_EQ(result.status.error().kind, fw::ErrorKind::FileError);
+        ASSERT_EQ(result.records.size(), c.records);
+        if (c.records > 0) {
+            EXPECT_EQ(result.records.front(), (QStringList{"q1", "a1"}));
+        }
+    }
+}
+
+TEST(SectionTextFileRead, LineEndsAreCrLfOrLf) {
+    QByteArray bytes = "a\r\nb\nc\r\n\r\n\nf";
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    const SectionTextFile::ReadResult result = SectionTextFile::Read(buffer, 6, 1);
+    ASSERT_TRUE(result.status.ok());
+    ASSERT_EQ(result.records.size(), 1u);
+    EXPECT_EQ(result.records[0], (QStringList{"a", "b", "c", "", "", "f"}));
+}
+
+// A failing disk gives the open message, even after the file opened.
+TEST_F(SectionFileTest, ReadErrorOfARealFileShowsTheOpenMessage) {
+    if (!QFile::exists(QStringLiteral("/proc/self/mem")))
+        GTEST_SKIP() << "no /proc/self/mem to fail a read";
+    CEssayDoc doc(QStringLiteral("/proc/self/mem")); // reading at offset 0 fails with EIO
+    EXPECT_FALSE(doc.LoadFile(2));
+    EXPECT_EQ(doc.GetQuestionCount(), 0);
+    EXPECT_EQ(m_sink.texts(), QStringList{"Unable to open Essay file"});
+}
+
+// Each type's own words, with the stop icon: a missing file to read, a folder in the way
+// of the file to write. Neither changes what the document or the disk held.
+TEST_F(SectionFileTest, FailuresShowTheTypesMessage) {
+    const struct {
+        int type;
+        const char* open;
+        const char* save;
+    } cases[] = {
+        {kEssay, "Unable to open Essay file", "Unable to Save Essay file"},
+        {kMultipleChoice, "Unable to open Mult file", "Unable to Save Multiple Choice file"},
+        {kMatching, "Unable to open Match file", "Unable to Save Match file"},
+        {kTrueFalse, "Unable to open Tf file", "Unable to Save Tf file"},
+        {kIdentification, "Unable to open Ident file", "Unable to Save Ident file"},
+        {kGroupAnswer, "Unable to open Group file", "Unable to Save Groupiple Choice file"},
+    };
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("FOLDER.002")));
+    WriteFile(path(QStringLiteral("FOLDER.002/inside")), "x");
+    const std::vector<GoldenCase> golden = GoldenCases();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const GoldenCase& g = golden[size_t(c.type)];
+        WriteFile(path(), JoinLines(g.lines));
+        std::unique_ptr<CSectionDoc> doc = CSectionDoc::Create(c.type, path());
+        ASSERT_TRUE(doc->LoadFile(2));
+        m_sink.clear();
+        doc->SetFilePath(path(QStringLiteral("MISSING.001")));
+        EXPECT_FALSE(doc->LoadFile(2));
+        EXPECT_EQ(Values(*doc), g.values);
+
+        doc->SetFilePath(path(QStringLiteral("FOLDER.002")));
+        EXPECT_FALSE(doc->SaveFile());
+        EXPECT_TRUE(QFileInfo(path(QStringLiteral("FOLDER.002"))).isDir());
+        EXPECT_EQ(ReadFile(path(QStringLiteral("FOLDER.002/inside"))), "x");
+
+        ASSERT_EQ(m_sink.messages().size(), 2u);
+        EXPECT_EQ(m_sink.messages()[0].text, c.open);
+        EXPECT_EQ(m_sink.messages()[1].text, c.save);
+        for (const fw::Message& m : m_sink.messages())
+            EXPECT_EQ(m.icon, fw::Icon::Stop);
+    }
+}
+
+// A line break inside a text would split its record; it is written as a blank.
+TEST_F(SectionFileTest, LineBreaksInsideTextsAreWrittenAsBlanks) {
+    CEssayDoc doc(path());
+    doc.AddQuestion(QStringLiteral("a\nb"), QStringLiteral("c\r\nd"));
+    doc.AddQuestion(QStringLiteral("\u65e5 x"), QStringLiteral("end\r"));
+    ASSERT_TRUE(doc.SaveFile());
+    EXPECT_EQ(ReadFile(path()), QByteArray("a b\r\nc  d\r\n? x\r\nend \r\n"));
+    CEssayDoc back(path());
+    ASSERT_TRUE(back.LoadFile(2));
+    EXPECT_EQ(Values(back), (std::vector<QStringList>{{"a b", "c  d"}, {"? x", "end "}}));
+}
+
+// Files made on Windows may differ in case; the file found is the one read and rewritten.
+TEST_F(SectionFileTest, FileIsFoundIgnoringCaseAndKeepsItsSpelling) {
+    WriteFile(path(QStringLiteral("math.001")), "q\r\na\r\n");
+    CEssayDoc doc(path(QStringLiteral("MATH.001")));
+    ASSERT_TRUE(doc.LoadFile(1));
+    EXPECT_EQ(doc.GetFilePath(), path(QStringLiteral("math.001")));
+    doc.AddQuestion(QStringLiteral("q2"), QStringLiteral("a2"));
+    ASSERT_TRUE(doc.SaveFile());
+    EXPECT_EQ(ReadFile(path(QStringLiteral("math.001"))), "q\r\na\r\nq2\r\na2\r\n");
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("MATH.001"))));
+}
