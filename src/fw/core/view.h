@@ -19,6 +19,9 @@ public:
     // Leaves the old document (if any) and joins the new one (may be null).
     void SetDocument(Document* document);
 
+    // The view's frame was just made and its document read: the first chance to fill the
+    // view. By default the same as an update from the document itself.
+    virtual void OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
     // The document changed. sender is the view that caused it (none when the document
     // itself did); hint and hintObject say what, by the caller's convention.
     virtual void OnUpdate(View* sender, long hint, void* hintObject) {

@@ -1,0 +1,166 @@
+#include "fw/core/busyindicator.h"
+#include "fw/ui/filedialogprompter.h"
+#include "fw/ui/messageboxsink.h"
+#include "fw/ui/noticewindow.h"
+#include "fw/ui/printerfontdialog.h"
+#include "fw/ui/waitcursorindicator.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+TEST(PrinterFont, HeightIsInUnitsOfThe600DpiDevice) {
+    const std::pair<int, int> table[] = {
+        {4, -33},   {5, -42},   {6, -50},   {7, -58},   {8, -67},   {9, -75},
+        {10, -83},  {11, -92},  {12, -100}, {13, -108}, {14, -117}, {15, -125},
+        {16, -133}, {17, -142}, {18, -150}, {19, -158}, {20, -167},
+    };
+    for (const auto& [points, height] : table) {
+        EXPECT_EQ(fw::PrinterFontDialog::LogFontHeight(points), height) << points;
+        EXPECT_EQ(fw::PrinterFontDialog::PointsFromHeight(height), points) << height;
+        EXPECT_EQ(fw::PrinterFontDialog::PointsFromHeight(-height), points) << "cell height";
+    }
+    EXPECT_EQ(fw::PrinterFontDialog::PointsFromHeight(0), 4);
+    EXPECT_EQ(fw::PrinterFontDialog::PointsFromHeight(-5000), 20);
+}
+
+TEST(PrinterFontDialog, ChoiceComesBackAsGivenWithinTheLimits) {
+    fw::PrinterFontDialog dialog;
+    EXPECT_EQ(dialog.sizeList()->count(), 17);
+    EXPECT_EQ(dialog.sizeList()->item(0)->text(), "4");
+    EXPECT_EQ(dialog.sizeList()->item(16)->text(), "20");
+    EXPECT_EQ(dialog.styleList()->count(), 4);
+
+    const fw::PrinterFont bold{"Liberation Serif", 12, 700, true, true};
+    dialog.setChoice(bold);
+    EXPECT_EQ(dialog.choice(), bold);
+    EXPECT_EQ(dialog.styleList()->currentItem()->text(), "Bold Italic");
+
+    const fw::PrinterFont small{"Liberation Sans", 2, 400, false, false};
+    EXPECT_EQ(dialog.choice().pointSize, 12);
+    dialog.setChoice(small);
+    EXPECT_EQ(dialog.choice().pointSize, 4);
+    dialog.setChoice({"Liberation Sans", 72, 400, false, false});
+    EXPECT_EQ(dialog.choice().pointSize, 20);
+
+    dialog.sizeList()->setCurrentRow(6);
+    dialog.styleList()->setCurrentRow(1);
+    dialog.underlineBox()->setChecked(true);
+    const fw::PrinterFont picked = dialog.choice();
+    EXPECT_EQ(picked.pointSize, 10);
+    EXPECT_EQ(picked.weight, 700);
+    EXPECT_FALSE(picked.italic);
+    EXPECT_TRUE(picked.underline);
+}
+
+TEST(PrinterFontDialog, FaceNotInstalledStaysUntilTheUserPicksAnother) {
+    ASSERT_FALSE(QFontDatabase::families().contains("Times New Roman"));
+    fw::PrinterFontDialog dialog;
+    dialog.setChoice({"Times New Roman", 10, 400, false, false});
+    EXPECT_EQ(dialog.choice().face, "Times New Roman") << "an old test's font record stays";
+    dialog.faceBox()->setCurrentFont(QFont("DejaVu Sans"));
+    EXPECT_EQ(dialog.choice().face, "DejaVu Sans");
+}
+
+TEST(WaitCursorIndicator, NestedBusyScopesShowTheCursorOnce) {
+    fw::WaitCursorIndicator indicator;
+    fw::BusyIndicator* previous = fw::BusyIndicator::install(&indicator);
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    {
+        fw::WaitCursor outer;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        {
+            fw::WaitCursor inner;
+            EXPECT_EQ(indicator.depth(), 2);
+        }
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr) << "still busy";
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    indicator.end(); // an end too many does no harm
+    EXPECT_EQ(indicator.depth(), 0);
+    {
+        fw::WaitCursorIndicator dying;
+        dying.begin();
+        dying.begin();
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "a destroyed indicator restores it";
+    fw::BusyIndicator::install(previous);
+}
+
+TEST(NoticeWindow, IsShownAndPaintedBeforeWorkStarts) {
+    QWidget owner;
+    owner.resize(400, 300);
+    owner.show();
+    auto notice = std::make_unique<fw::NoticeWindow>("Reading Test Data", &owner);
+    notice->showNow();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->isWindow());
+    EXPECT_EQ(notice->text(), "Reading Test Data");
+    EXPECT_TRUE(notice->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(owner.frameGeometry().contains(notice->frameGeometry().center()));
+    notice.reset();
+}
+
+TEST(MessageBoxSink, BoxCarriesCaptionIconAndButtons) {
+    struct Case {
+        fw::Icon icon;
+        fw::Buttons buttons;
+        QMessageBox::Icon boxIcon;
+        QMessageBox::StandardButtons standard;
+        QMessageBox::StandardButton escape;
+    } cases[] = {
+        {fw::Icon::Exclamation, fw::Buttons::Ok, QMessageBox::Warning, QMessageBox::Ok,
+         QMessageBox::Ok},
+        {fw::Icon::Stop, fw::Buttons::YesNo, QMessageBox::Critical,
+         QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+        {fw::Icon::Question, fw::Buttons::YesNoCancel, QMessageBox::Question,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel},
+        {fw::Icon::Information, fw::Buttons::Ok, QMessageBox::Information, QMessageBox::Ok,
+         QMessageBox::Ok},
+        {fw::Icon::None, fw::Buttons::Ok, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok},
+    };
+    for (const Case& c : cases) {
+        const fw::Message m{"Printing is complete", c.icon, c.buttons, "Quendrix for Windows"};
+        auto box = fw::MessageBoxSink::makeBox(m, nullptr);
+        EXPECT_EQ(box->windowTitle(), "Quendrix for Windows");
+        EXPECT_EQ(box->text(), "Printing is complete");
+        EXPECT_EQ(box->icon(), c.boxIcon);
+        EXPECT_EQ(box->standardButtons(), c.standard);
+        EXPECT_EQ(box->standardButton(box->escapeButton()), c.escape);
+        const auto first = c.buttons == fw::Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes;
+        EXPECT_EQ(box->defaultButton(), box->button(first));
+    }
+    EXPECT_EQ(fw::MessageBoxSink::answerFor(QMessageBox::Yes), fw::Answer::Yes);
+    EXPECT_EQ(fw::MessageBoxSink::answerFor(QMessageBox::No), fw::Answer::No);
+    EXPECT_EQ(fw::MessageBoxSink::answerFor(QMessageBox::Cancel), fw::Answer::Cancel);
+    EXPECT_EQ(fw::MessageBoxSink::answerFor(QMessageBox::Ok), fw::Answer::Ok);
+}
+
+TEST(FileDialogPrompter, DialogIsSetUpFromTheRequest) {
+    fw::FilePrompter::Request request;
+    request.title = "New Test Name";
+    request.filterName = "TEST Files (*.idx)";
+    request.defaultSuffix = "idx";
+    request.initialPath = "/tmp/quiz";
+    request.save = true;
+    QFileDialog dialog;
+    fw::FileDialogPrompter::configure(dialog, request);
+    EXPECT_EQ(dialog.windowTitle(), "New Test Name");
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog.nameFilters().front(), "TEST Files (*.idx)");
+    EXPECT_EQ(dialog.defaultSuffix(), "idx");
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(dialog.directory().absolutePath(), "/tmp");
+
+    request.save = false;
+    fw::FileDialogPrompter::configure(dialog, request);
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+}
