@@ -101,4 +101,116 @@ inline constexpr const char* kPageFooter = "%d of %d";
 inline constexpr const char* kInvalidBitmapScale = "Invalid scale facter on bitmap: ";
 inline constexpr const char* kErrorReadingBitmap = "Error reading bitmap: ";
 
+// Laying a test out for printing. Each failure names the routine that failed.
+inline constexpr const char* kNoRoomForText = "The page settings leave no room for text (print_test)";
+// The three heading rows: the left text, then the student field.
+inline constexpr const char* kUnableToPrintHeadingLine[3] = {
+    "Unable to print Heading line 1 (print_heading)",
+    "Unable to print Heading line 2 (print_heading)",
+    "Unable to print Heading line 3 (print_heading)",
+};
+inline constexpr const char* kUnableToPrintHeadingField[3] = {
+    "Unable to print Heading line 1a (print_heading)",
+    "Unable to print Heading line 2a (print_heading)",
+    "Unable to print Heading line 3a (print_heading)",
+};
+inline constexpr const char* kUnableToPrintTitleLine = "Unable to print title line.(start_secton)";
+inline constexpr const char* kUnableToPrintText = "Unable to print text.(print_text)";
+inline constexpr const char* kUnableToPrintTextLetter = "Unable to print text letter.(print_Multtext)";
+inline constexpr const char* kUnableToPrintNumberEssay =
+    "Unable to print question number line.(PrintEssay)";
+inline constexpr const char* kUnableToPrintNumberIdent =
+    "Unable to print question number line.(PrintIdent)";
+// Also the True/False and Group Answer labels.
+inline constexpr const char* kUnableToPrintNumberMultChoice =
+    "Unable to print question number line.(PrintMultChoice)";
+inline constexpr const char* kUnableToPrintNumberMultChoice2 =
+    "Unable to print question number line2.(PrintMultChoice)";
+inline constexpr const char* kUnableToPrintNumberMatching =
+    "Unable to print question number line.(PrintMatching)";
+// Printed where a text goes on at the top of the next page.
+inline constexpr const char* kMoreText = "(MORE)";
+inline constexpr const char* kMoreAnswers = "(MORE ANSWERS ON NEXT PAGE)";
+// Question number labels (printf form): at the left margin (Essay, Identification), and
+// right-aligned before the text (the others); the Matching answer key's letter room.
+inline constexpr const char* kNumberLabel = "%d. ";
+inline constexpr const char* kRightNumberLabel = " %d. ";
+inline constexpr const char* kMatchingKeyTemplate = "WW";
+
+// Batch tests: generating them from a test and printing a folder of them.
+inline constexpr const char* kNoQuestionsSelected = "No questions were selected";
+inline constexpr const char* kGeneratingTests = "Generating Tests";
+inline constexpr const char* kGenerationComplete = "Test generation is complete";
+inline constexpr const char* kBatchFromBatch = "Batch tests cannot be generated from a batch test";
+// A run that could not read or write every file: the first line, then one line per file.
+inline constexpr const char* kGenerationIncomplete =
+    "Test generation is not complete. These files could not be read or written:";
+inline constexpr const char* kCouldNotRead = "Could not read ";
+inline constexpr const char* kCouldNotWrite = "Could not write ";
+// The last line when more files failed than the message lists (%1: how many more).
+inline constexpr const char* kAndMoreFiles = "... and %1 more";
+inline constexpr const char* kNoBatchTests = "No batch tests found in this directory";
+inline constexpr const char* kNormalFontNotSet = "Normal Font type is not set";
+inline constexpr const char* kPrintingComplete = "Printing is complete";
+inline constexpr const char* kBatchTestOpen =
+    "A batch test of this folder is open. Close it before printing the batch tests.";
+// %1: tests not printed, %2: batch tests found.
+inline constexpr const char* kBatchNotPrinted = "%1 of %2 batch tests were not printed";
+// Print Batch titles each test with the first one's title and its number.
+inline constexpr const char* kBatchTitleSuffix = " - %02d";
+
+// The application: start-up, File New and File Open, the tool bar setting.
+inline constexpr const char* kIniFileName = "quendrix.ini";
+inline constexpr const char* kNewTestName = "New Test Name";
+inline constexpr const char* kOnlyTestIndex =
+    "Only Test Index files (*.idx) may be opened by the File Open command";
+inline constexpr const char* kToolBarSizeNextStart =
+    "The tool bar size will change the next time you start Quendrix";
+// Document strings of the test and section windows: filter name and extension.
+inline constexpr const char* kTestFilterName = "TEST Files (*.idx)";
+inline constexpr const char* kTestFilterExt = ".idx";
+inline constexpr const char* kSectionFilterName = "SECTION Files (*.999)";
+inline constexpr const char* kSectionFilterExt = ".999";
+// What a new test or section file holds before its first save.
+inline constexpr const char* kPlaceholderContents = "dummy";
+
+// The test window's section commands.
+inline constexpr const char* kSelectSectionToView = "You must select a section to view";
+inline constexpr const char* kSectionAlreadyOpen = "That section is already open";
+inline constexpr const char* kSelectSectionTitle = "You must select a section title to change";
+inline constexpr const char* kSelectSectionToDelete = "You must select a section to delete";
+inline constexpr const char* kConfirmDeleteSection =
+    "You are about to delete an entire test section. This data CAN NOT be recovered! Continue?";
+inline constexpr const char* kSelectSectionToMove = "You must select a section to move";
+inline constexpr const char* kRearrangeHint =
+    "Double-click on the section BELOW where you wish to move to";
+inline constexpr const char* kRearrangeCanceled = "Rearrange canceled";
+inline constexpr const char* kCannotMoveOntoItself = "You can not move an item onto itself";
+inline constexpr const char* kSelectSectionToCopy = "You must select a section to copy";
+inline constexpr const char* kClipboardError =
+    "Clipboard error. It may be in use by another application";
+inline constexpr const char* kNothingToPaste = "Nothing to paste";
+
+// Page Setup: the checks of the Layout page, in the order they are made. The upper bounds
+// are the largest values the settings' 16-bit fields hold.
+inline constexpr const char* kUnderlineSizeZero = "Underline size must be greater than zero";
+inline constexpr const char* kUnderlineSizeTooLarge =
+    "Underline size must not be greater than 32767";
+inline constexpr const char* kEssaySpaceNegative = "Essay Space must not be less than zero";
+inline constexpr const char* kEssaySpaceTooLarge = "Essay Space must not be greater than 32767";
+inline constexpr const char* kIdentSpaceNegative =
+    "Identification Space must not be less than zero";
+inline constexpr const char* kIdentSpaceTooLarge =
+    "Identification Space must not be greater than 32767";
+inline constexpr const char* kTopMarginRange =
+    "Top Margin must not be less than 0 or greater than 40";
+inline constexpr const char* kBottomMarginRange =
+    "Bottom Margin must not be less than 0 or greater than 40";
+inline constexpr const char* kRightMarginRange =
+    "Right Margin must not be less than 0 or greater than 40";
+inline constexpr const char* kLeftMarginRange =
+    "Left Margin must not be less than 0 or greater than 40";
+inline constexpr const char* kPageNbrRange =
+    "Page Nbr must not be less than -32768 or greater than 32767";
+
 } // namespace qx::msg

@@ -42,6 +42,8 @@ Answer SafeAnswer(Buttons buttons) {
     switch (buttons) {
     case Buttons::Ok:
         return Answer::Ok;
+    case Buttons::OkCancel:
+        return Answer::Cancel;
     case Buttons::YesNo:
         return Answer::No;
     case Buttons::YesNoCancel:

@@ -5,7 +5,7 @@
 namespace fw {
 
 enum class Icon { None, Stop, Exclamation, Information, Question };
-enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
 struct Message {
@@ -33,7 +33,7 @@ public:
     static void setApplicationTitle(const QString& title);
 };
 
-// The answer that changes nothing: OK, No or Cancel.
+// The answer that changes nothing: OK, No or Cancel (Cancel where there is one).
 Answer SafeAnswer(Buttons buttons);
 
 // Shows text with the application title as caption through the current sink.

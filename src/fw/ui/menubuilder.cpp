@@ -7,7 +7,41 @@
 
 namespace fw {
 
+namespace {
+
+// An item that stands for the registry's command id under a text of its own.
+QAction* ownItem(CommandRegistry& registry, int id, const QString& text, QMenu* menu) {
+    auto* item = new QAction(text, menu);
+    item->setProperty("commandId", id);
+    QObject::connect(item, &QAction::triggered, &registry,
+                     [&registry, id] { registry.execute(id); });
+    QObject::connect(menu, &QMenu::aboutToShow, item, [&registry, item, id] {
+        const CommandState state = registry.query(id);
+        item->setEnabled(state.enabled);
+        item->setCheckable(state.checked || item->isCheckable());
+        item->setChecked(state.checked);
+    });
+    return item;
+}
+
+} // namespace
+
 std::vector<QMenu*> MenuBuilder::build(std::span<const MenuEntry> entries, QWidget* parent) const {
+    return buildMenus(entries, parent, false);
+}
+
+QMenu* MenuBuilder::buildPopup(std::span<const MenuEntry> entries, int index,
+                               QWidget* parent) const {
+    return buildPopupOf(entries, index, parent, false);
+}
+
+QMenu* MenuBuilder::buildContextMenu(std::span<const MenuEntry> entries, int index,
+                                     QWidget* parent) const {
+    return buildPopupOf(entries, index, parent, true);
+}
+
+std::vector<QMenu*> MenuBuilder::buildMenus(std::span<const MenuEntry> entries, QWidget* parent,
+                                            bool ownItems) const {
     std::vector<QMenu*> top;
     std::vector<QMenu*> open; // the popups being filled, innermost last
     for (const MenuEntry& e : entries) {
@@ -28,6 +62,10 @@ std::vector<QMenu*> MenuBuilder::build(std::span<const MenuEntry> entries, QWidg
         case MenuEntry::Kind::Item: {
             if (open.empty())
                 break;
+            if (ownItems) {
+                open.back()->addAction(ownItem(m_registry, e.id, text, open.back()));
+                break;
+            }
             QAction* a = m_registry.ensure(e.id);
             if (a->text().isEmpty())
                 a->setText(text);
@@ -43,8 +81,8 @@ std::vector<QMenu*> MenuBuilder::build(std::span<const MenuEntry> entries, QWidg
     return top;
 }
 
-QMenu* MenuBuilder::buildPopup(std::span<const MenuEntry> entries, int index,
-                               QWidget* parent) const {
+QMenu* MenuBuilder::buildPopupOf(std::span<const MenuEntry> entries, int index, QWidget* parent,
+                                 bool ownItems) const {
     // Find the entries of that popup and build only them.
     int depth = 0;
     int seen = -1;
@@ -57,11 +95,11 @@ QMenu* MenuBuilder::buildPopup(std::span<const MenuEntry> entries, int index,
             ++depth;
         } else if (kind == MenuEntry::Kind::EndPopup && depth > 0) {
             if (--depth == 0 && begin < entries.size())
-                return build(entries.subspan(begin, i + 1 - begin), parent).front();
+                return buildMenus(entries.subspan(begin, i + 1 - begin), parent, ownItems).front();
         }
     }
     if (begin < entries.size()) // left open at the end of the table
-        return build(entries.subspan(begin), parent).front();
+        return buildMenus(entries.subspan(begin), parent, ownItems).front();
     return nullptr;
 }
 

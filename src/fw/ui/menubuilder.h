@@ -26,8 +26,16 @@ public:
     // The top-level popup number index (context menus are popups of a menu resource), or
     // null when the table has no such popup.
     QMenu* buildPopup(std::span<const MenuEntry> entries, int index, QWidget* parent) const;
+    // The same popup with items of its own, so a context menu can word a command otherwise
+    // than the menu bar ("&Edit Section" where the bar says "&Section"). Each item runs the
+    // registry's command and takes the command's state every time its menu shows.
+    QMenu* buildContextMenu(std::span<const MenuEntry> entries, int index, QWidget* parent) const;
 
 private:
+    std::vector<QMenu*> buildMenus(std::span<const MenuEntry> entries, QWidget* parent,
+                                   bool ownItems) const;
+    QMenu* buildPopupOf(std::span<const MenuEntry> entries, int index, QWidget* parent,
+                        bool ownItems) const;
     CommandRegistry& m_registry;
 };
 

@@ -1,0 +1,136 @@
+// Generating 99 batch tests from a six-section test of 1,200 questions, against writing the
+// same output bytes plainly (the "ratio_to_plain_copy" counter; 1.0 = as fast as the writes
+// alone). Run by hand: ./build/bench/batch_bench
+#include "fw/core/clock.h"
+#include "fw/core/filehelpers.h"
+#include "fw/core/recordingmessagesink.h"
+#include "model/batchfiles.h"
+#include "model/batchgenerator.h"
+#include "model/essaydoc.h"
+#include "model/groupdoc.h"
+#include "model/identdoc.h"
+#include "model/matchdoc.h"
+#include "model/multdoc.h"
+#include "model/qxidxdoc.h"
+#include "model/tfdoc.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kPerSection = 200; // six sections: 1,200 questions
+constexpr int kTests = 99;
+
+QString text(int i) {
+    return QStringLiteral("Question %1: {!b!}which{!e!} of these holds for the case given above?")
+        .arg(i);
+}
+
+// A test of six sections, one of each type, kPerSection questions each; Group Answer has an
+// answer group before every ten questions.
+void makeTest(const QString& dir, CQxIdxDoc& test) {
+    const QString base = dir + QStringLiteral("BIG");
+    const std::array<QString, 5> choices = {"first answer", "second answer", "third answer",
+                                            "fourth answer", "none of the above"};
+    CEssayDoc essay(base + ".001");
+    CMultDoc mult(base + ".002");
+    CMatchDoc match(base + ".003");
+    CTfDoc tf(base + ".004");
+    CIdentDoc ident(base + ".005");
+    CGroupDoc group(base + ".006");
+    for (int i = 0; i < kPerSection; ++i) {
+        essay.AddQuestion(text(i), "An answer");
+        mult.AddQuestion(text(i), choices, i % 5);
+        match.AddQuestion(text(i), "match", 851400000 + i);
+        tf.AddQuestion(text(i), i % 2 ? "1" : "0");
+        ident.AddQuestion(text(i), "thing");
+        if (i % 11 == 0)
+            group.AddQuestion("[~ANSWER~]", choices, 0);
+        else
+            group.AddQuestion(text(i), choices, i % 5);
+    }
+    CSectionDoc* docs[] = {&essay, &mult, &match, &tf, &ident, &group};
+    test.SetNameAndDir("BIG", dir);
+    test.SetDefaultPageSettings();
+    for (int t = 0; t < 6; ++t) {
+        docs[t]->SaveFile();
+        test.AddSection(qint16(t), kPerSection, QStringLiteral("Section %1").arg(t + 1),
+                        QStringLiteral(".00%1").arg(t + 1));
+    }
+}
+
+// Each file replaced whole through a temporary file, as the generator writes them.
+void writePlainly(const std::vector<std::pair<QString, QByteArray>>& files) {
+    for (const auto& [path, bytes] : files) {
+        QSaveFile file(path);
+        fw::OpenSaveFile(file);
+        fw::WriteAll(file, bytes);
+        file.commit();
+    }
+}
+
+void BM_GenerateBatch99(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    CQxIdxDoc test;
+    makeTest(folder, test);
+    fw::FakeClock clock(1700000000);
+    fw::ScopedClock clockScope(clock);
+    const std::vector<int> counts(6, 150);
+
+    // The output once, to have the bytes a plain writer would write.
+    CBatchGenerator generator(test);
+    const CBatchGenerator::Outcome first = generator.GenerateBatch(kTests, counts, true, true);
+    if (!first.Complete()) {
+        state.SkipWithError("generation failed");
+        return;
+    }
+    std::vector<std::pair<QString, QByteArray>> files;
+    qint64 bytes = 0;
+    for (const QString& path : first.written) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        files.emplace_back(dir.path() + QStringLiteral("/plain-") + fw::FileNamePart(path),
+                           f.readAll());
+        bytes += files.back().second.size();
+    }
+
+    using Clock = std::chrono::steady_clock;
+    double ours = 0;
+    double plain = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(generator.GenerateBatch(kTests, counts, true, true));
+        const auto t1 = Clock::now();
+        writePlainly(files);
+        const auto t2 = Clock::now();
+        ours += std::chrono::duration<double>(t1 - t0).count();
+        plain += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio_to_plain_copy"] = plain > 0 ? ours / plain : 0;
+    state.counters["files"] = double(files.size());
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_GenerateBatch99)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    fw::RecordingMessageSink sink;
+    fw::ScopedMessageSink guard(sink);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

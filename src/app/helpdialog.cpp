@@ -1,0 +1,7 @@
+#include "app/helpdialog.h"
+
+CHelpDialog::CHelpDialog(const fw::DialogTemplate& dialogTemplate, QWidget* parent)
+    : fw::ResourceDialog(dialogTemplate, parent) {
+    // Set before the first show: changing window flags later re-creates the window.
+    setWindowFlag(Qt::WindowContextHelpButtonHint, true);
+}

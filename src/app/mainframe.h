@@ -1,0 +1,51 @@
+#pragma once
+
+#include "fw/ui/mainframe.h"
+
+#include <array>
+
+class QLabel;
+
+namespace fw {
+class IniFile;
+}
+
+// The program's MDI main window. On creation it takes its last place from the INI file
+// ([WindowState]), builds the tool bar with small or large buttons ([Options]
+// LargeToolBar) and the status bar, and restores the bars' arrangement; on every close
+// request it writes the place and the bars back before the windows are asked to close.
+class CMainFrame : public fw::MainFrame {
+    Q_OBJECT
+public:
+    // The INI file and registry must outlive the frame.
+    CMainFrame(fw::CommandRegistry& registry, fw::IniFile& profile, QWidget* parent = nullptr);
+
+    // Placement, tool bar, status bar, bar arrangement. False (the frame is then unusable)
+    // when the tool bar's picture strip is missing.
+    bool OnCreate();
+    // Whether the last close left the window maximised (the application shows it so).
+    bool StartMaximized() const { return m_startMaximized; }
+    bool LargeButtons() const { return m_largeButtons; }
+
+    // The Caps Lock, Num Lock and Scroll Lock panes of the status bar.
+    const std::array<QLabel*, 3>& indicators() const { return m_indicators; }
+
+    static constexpr const char* kWindowState = "WindowState";
+    static constexpr const char* kOptions = "Options";
+    static constexpr const char* kLargeToolBar = "LargeToolBar";
+
+signals:
+    // The window has closed (every document with it).
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void updateTitle();
+
+    fw::IniFile& m_profile;
+    std::array<QLabel*, 3> m_indicators{};
+    bool m_startMaximized = false;
+    bool m_largeButtons = false;
+};

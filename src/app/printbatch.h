@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class CPageSettings;
+class CQxIdxDoc;
+class QPrinter;
+class QWidget;
+
+// Print Batch: prints every batch test of a folder ("batch" + two digits + ".idx", in name
+// order) with the page settings of the first one, edited once in the Page Setup sheet, and
+// each test's number after the title (" - 01", " - 02", ...; a test's number is its place
+// in that order, also when an earlier one could not be read).
+//
+// The tests are read into documents of the command's own and printed from there, never
+// through a window, and only the first readable test's index is ever rewritten (after OK
+// on the sheet with a normal font chosen). The command refuses while a batch test of the
+// folder is open in a window, since its window and the files would then disagree.
+class CPrintBatch {
+public:
+    struct Seams {
+        // The path of any file in the wanted folder (the name itself need not exist);
+        // empty when the user cancelled.
+        std::function<QString()> chooseFile;
+        // Runs the Page Setup sheet on settings; true on OK, settings then holding the
+        // user's choices.
+        std::function<bool(CPageSettings&)> runSheet;
+        // Prints one test on the current printer without the print dialog; true when it
+        // was printed.
+        std::function<bool(CQxIdxDoc&)> printTest;
+        // The paths of the tests open in windows.
+        std::function<QStringList()> openTests;
+    };
+
+    struct Outcome {
+        enum class Status {
+            Cancelled, // no folder chosen
+            NoTests,   // "No batch tests found in this directory"
+            Refused,   // a batch test is open, or the sheet's normal font is not set
+            Printed,   // every test was tried
+        };
+        Status status = Status::Cancelled;
+        int found = 0;   // batch tests of the folder
+        int printed = 0; // of them, printed
+    };
+
+    explicit CPrintBatch(Seams seams);
+
+    // The whole command: asks for the folder, then PrintFolder.
+    Outcome OnPrintBatch();
+    // From the folder on (with its trailing '/'): the sheet on the first readable batch
+    // test, its index rewritten on OK, every test printed, and the closing message:
+    // "Printing is complete" when every test printed, else how many did not (exclamation).
+    Outcome PrintFolder(const QString& dir);
+
+private:
+    bool AnyOpen(const QString& dir, const QStringList& names) const;
+    // The settings every test prints with; false when the command must end.
+    bool SettingsStep(const QString& dir, const QStringList& names, CPageSettings& settings);
+
+    Seams m_seams;
+};
+
+// Prints doc on printer as it is set up, without the print dialog: the whole test laid out
+// and every page drawn. False when the test cannot be printed (no normal font), its layout
+// failed or the printer failed; the print job has said why.
+bool PrintTestWithoutDialog(CQxIdxDoc& doc, QPrinter& printer);
+
+// The File menu's Print Batch command: the folder through the installed file prompter,
+// the Page Setup sheet over parent, printing on the application's current printer, and the
+// tests of the application's test windows counting as open.
+void RunPrintBatchCommand(QWidget* parent);

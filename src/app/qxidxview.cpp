@@ -1,0 +1,432 @@
+#include "app/qxidxview.h"
+
+#include "app/placeholderfile.h"
+#include "app/qxapp.h"
+#include "app/sectionlistbox.h"
+#include "app/sectiontitledlg.h"
+#include "app/setupsheet.h"
+#include "app/templatedlg.h"
+#include "model/qxidxdoc.h"
+#include "model/qxsection.h"
+#include "model/sectiondoc.h"
+#include "model/sectionextension.h"
+#include "model/sectionfilecopy.h"
+#include "fw/core/busyindicator.h"
+#include "fw/core/filehelpers.h"
+#include "fw/core/frameworkstrings.h"
+#include "fw/core/inifile.h"
+#include "fw/core/messagesink.h"
+#include "fw/ui/controllookup.h"
+#include "commandids.h"
+#include "messagecatalogue.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+constexpr const char* kChildState = "ChildState";
+constexpr const char* kMaximized = "Maximized";
+
+QString text(const char* t) {
+    return QString::fromLatin1(t);
+}
+
+void say(const char* t, fw::Icon icon) {
+    fw::ShowMessage(text(t), icon);
+}
+
+// The section type each Add command makes.
+struct AddCommand {
+    int id;
+    int type;
+};
+constexpr AddCommand kAddCommands[] = {
+    {qx::cmd::kAddEssay, kEssay},
+    {qx::cmd::kAddMultipleChoice, kMultipleChoice},
+    {qx::cmd::kAddMatching, kMatching},
+    {qx::cmd::kAddTrueFalse, kTrueFalse},
+    {qx::cmd::kAddIdentification, kIdentification},
+    {qx::cmd::kAddGroupAnswer, kGroupAnswer},
+};
+
+// A decimal field of pasted text: digits only (blanks around them allowed), within max.
+std::optional<int> decimalField(const QString& field, int max) {
+    const QString digits = field.trimmed();
+    static const QRegularExpression kDigits(QStringLiteral("^[0-9]{1,5}$"));
+    if (!kDigits.match(digits).hasMatch())
+        return std::nullopt;
+    const int value = digits.toInt();
+    if (value > max)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+CQxIdxView::CQxIdxView(fw::CommandRegistry& registry, QWidget* parent)
+    : QWidget(parent), m_wndSectionList(new CSectionListBox(registry, this)) {
+    setObjectName(QStringLiteral("CQxIdxView"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_wndSectionList);
+    fw::SetControlId(m_wndSectionList, kIdSectionList);
+    setFocusProxy(m_wndSectionList); // the keyboard works on the list whenever the window is active
+    connect(m_wndSectionList, &QListWidget::itemDoubleClicked, this,
+            [this] { OnDblclkSectionList(); });
+
+    using namespace qx::cmd;
+    m_commands.on(kPageSetup, [this] { OnPageSetup(); });
+    m_commands.on(kRearrange, [this] { OnRearrange(); });
+    m_commands.onUpdate(kRearrange, [this](fw::CommandState& s) { s.checked = m_nMoveFrom > 0; });
+    m_commands.on(kCopySection, [this] { OnCopySection(); });
+    m_commands.on(kPasteSection, [this] { OnPasteSection(); });
+    m_commands.on(kDeleteSection, [this] { OnDeleteSection(); });
+    m_commands.on(kViewSection, [this] { OnViewSection(); });
+    m_commands.on(kSectionTitle, [this] { OnSectionTitle(); });
+    for (const AddCommand& add : kAddCommands)
+        m_commands.on(add.id, [this, type = add.type] { AddSection(type); });
+    m_commands.on(kLargeButtonsView, [this] { OnLargeButtons(); });
+    m_commands.onUpdate(kLargeButtonsView, [](fw::CommandState& s) {
+        s.checked = CQxApp::instance() && CQxApp::instance()->m_bLargeToolBar;
+    });
+    m_commands.on(kTemplate, [this] { OnTemplate(); });
+    // Printing (Print 57607, Print Preview 57609) and Batch Tests (32812) join this map with
+    // the print hooks and batch generation; until then nothing answers them and they show
+    // disabled.
+}
+
+CQxIdxView::~CQxIdxView() {
+    fw::IniFile profile(CQxApp::ProfilePath());
+    profile.WriteProfileInt(text(kChildState), text(kMaximized), m_bFrameMaximized ? 1 : 0);
+}
+
+CQxIdxDoc* CQxIdxView::GetDocument() const {
+    return dynamic_cast<CQxIdxDoc*>(fw::View::GetDocument());
+}
+
+void CQxIdxView::OnInitialUpdate() {
+    m_frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (m_frame) {
+        // Watched by its QWidget side only: the filter may see it while it is being destroyed.
+        m_frame->installEventFilter(this);
+        const fw::IniFile profile(CQxApp::ProfilePath());
+        if (profile.GetProfileInt(text(kChildState), text(kMaximized), 0) != 0)
+            m_frame->showMaximized();
+        m_bFrameMaximized = m_frame->isMaximized();
+    }
+    fw::View::OnInitialUpdate();
+}
+
+bool CQxIdxView::eventFilter(QObject* watched, QEvent* event) {
+    // The state is kept as it changes: by the time the view goes, its window is gone.
+    if (watched == m_frame && event->type() == QEvent::WindowStateChange)
+        m_bFrameMaximized = m_frame->isMaximized();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CQxIdxView::OnUpdate(fw::View* sender, long hint, void* hintObject) {
+    (void)sender;
+    if (hint == kHintSectionRemoved && hintObject == m_pMoveSection)
+        m_pMoveSection = nullptr; // the pending move's section is gone
+    m_wndSectionList->clear();
+    CQxIdxDoc* doc = GetDocument();
+    if (!doc || doc->HasNoSections())
+        return;
+    CQxIdxDoc::SectionPosition pos = doc->GetFirstSectionPosition();
+    while (pos)
+        m_wndSectionList->addItem(doc->GetNextSection(pos)->ListLine());
+    m_wndSectionList->setCurrentRow(-1);
+    m_wndSectionList->clearSelection();
+}
+
+bool CQxIdxView::OnCommand(int id) {
+    return m_commands.dispatch(id);
+}
+
+bool CQxIdxView::OnUpdateCommand(fw::CommandState& state) {
+    return m_commands.update(state);
+}
+
+int CQxIdxView::SelectedIndex() const {
+    const QList<QListWidgetItem*> selected = m_wndSectionList->selectedItems();
+    return selected.isEmpty() ? -1 : m_wndSectionList->row(selected.front());
+}
+
+CQxSection* CQxIdxView::SectionAt(int index) const {
+    CQxIdxDoc* doc = GetDocument();
+    if (!doc || index < 0)
+        return nullptr;
+    CQxIdxDoc::SectionPosition pos = doc->GetFirstSectionPosition();
+    for (int i = 0; pos; ++i) {
+        CQxSection* section = doc->GetNextSection(pos);
+        if (i == index)
+            return section;
+    }
+    return nullptr; // past the end of the list
+}
+
+void CQxIdxView::RefillAllViews(long hint, void* hintObject) {
+    if (CQxIdxDoc* doc = GetDocument())
+        doc->UpdateAllViews(nullptr, hint, hintObject);
+}
+
+void CQxIdxView::SelectLine(int index) {
+    if (index >= 0 && index < m_wndSectionList->count())
+        m_wndSectionList->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+QString CQxIdxView::NextSectionExtension(const QString& testPath) const {
+    return ::NextSectionExtension(testPath);
+}
+
+void CQxIdxView::AddSection(int type) {
+    CQxIdxDoc* doc = GetDocument();
+    if (!doc || type < 0 || type >= kSectionTypeCount)
+        return;
+    const QString testPath = doc->GetTestPath();
+    const QString ext = NextSectionExtension(testPath);
+    if (ext.isEmpty()) {
+        say(qx::msg::kNoMoreSections, fw::Icon::Exclamation);
+        return;
+    }
+    // The file comes first: a record without its file would make the next extension
+    // search hand out the same extension again.
+    const QString path = testPath + ext;
+    if (!WritePlaceholderFile(path)) {
+        fw::ShowMessage(text(qx::msg::kUnableToOpenFile) + path, fw::Icon::Exclamation);
+        return;
+    }
+    doc->AddSection(qint16(type), 0, QString(), ext);
+    RefillAllViews();
+    SelectLine(m_wndSectionList->count() - 1);
+    OnSectionTitle();
+}
+
+void CQxIdxView::OnViewSection() {
+    CQxIdxDoc* doc = GetDocument();
+    CQxSection* section = SectionAt(SelectedIndex());
+    if (!doc || !section) {
+        say(qx::msg::kSelectSectionToView, fw::Icon::Exclamation);
+        return;
+    }
+    if (section->IsOpen()) {
+        say(qx::msg::kSectionAlreadyOpen, fw::Icon::Stop);
+        return;
+    }
+    // A record that failed the checks on reading names no file and no window type.
+    const QString path = doc->GetSectionPath(*section);
+    if (path.isEmpty() || !section->IsValid()) {
+        fw::ShowMessage(text(fw::strings::kFailedToOpen), fw::Icon::Exclamation);
+        return;
+    }
+    const int type = section->GetType();
+    const int count = section->GetCount();
+    section->SetOpen(true);
+    CQxApp* app = CQxApp::instance();
+    bool wasOpen = false;
+    CSectionDoc* sectionDoc = app ? app->OpenSectionFile(path, type, *doc, &wasOpen) : nullptr;
+    if (!sectionDoc) {
+        section->SetOpen(false);
+        return;
+    }
+    if (wasOpen)
+        return; // its window came forward; reading the file again would double its questions
+    sectionDoc->SetFilePath(path);
+    sectionDoc->SetIdxDoc(doc);
+    sectionDoc->LoadFile(count);
+    sectionDoc->UpdateAllViews(nullptr);
+}
+
+void CQxIdxView::OnSectionTitle() {
+    CQxSection* section = SectionAt(SelectedIndex());
+    if (!section) {
+        say(qx::msg::kSelectSectionTitle, fw::Icon::Exclamation);
+        return;
+    }
+    qint16 type = 0;
+    qint16 count = 0;
+    QString title;
+    QString ext;
+    section->Get(type, count, title, ext);
+    if (!RunSectionTitleDialog(title))
+        return;
+    section->Set(type, count, title, ext);
+    GetDocument()->SetModifiedFlag();
+    RefillAllViews();
+}
+
+void CQxIdxView::OnDeleteSection() {
+    CQxIdxDoc* doc = GetDocument();
+    const int index = SelectedIndex();
+    if (!doc || !SectionAt(index)) {
+        say(qx::msg::kSelectSectionToDelete, fw::Icon::Exclamation);
+        return;
+    }
+    if (fw::ShowMessage(text(qx::msg::kConfirmDeleteSection), fw::Icon::Question,
+                        fw::Buttons::YesNo) != fw::Answer::Yes)
+        return;
+    CQxIdxDoc::SectionPosition pos = doc->GetFirstSectionPosition();
+    for (int i = 0; i < index && pos; ++i)
+        doc->GetNextSection(pos);
+    void* removed = doc->Sections().getAt(pos);
+    if (doc->DeleteSection(pos))
+        RefillAllViews(kHintSectionRemoved, removed);
+    else
+        RefillAllViews();
+}
+
+void CQxIdxView::EndMove() {
+    m_nMoveFrom = 0;
+    m_pMoveSection = nullptr;
+}
+
+void CQxIdxView::OnRearrange() {
+    if (m_nMoveFrom > 0) {
+        EndMove();
+        say(qx::msg::kRearrangeCanceled, fw::Icon::Information);
+        return;
+    }
+    const int index = SelectedIndex();
+    CQxSection* section = SectionAt(index);
+    if (!section) {
+        say(qx::msg::kSelectSectionToMove, fw::Icon::Exclamation);
+        return;
+    }
+    if (fw::ShowMessage(text(qx::msg::kRearrangeHint), fw::Icon::Information,
+                        fw::Buttons::OkCancel) == fw::Answer::Ok) {
+        m_nMoveFrom = qint16(index + 1);
+        m_pMoveSection = section;
+    } else {
+        say(qx::msg::kRearrangeCanceled, fw::Icon::Information);
+    }
+}
+
+void CQxIdxView::OnDblclkSectionList() {
+    if (m_nMoveFrom == 0) {
+        // After the list has finished with the double-click, as a posted command would.
+        QMetaObject::invokeMethod(
+            this, [this] { OnCommand(qx::cmd::kViewSection); }, Qt::QueuedConnection);
+        return;
+    }
+    SecondRearrangeStep();
+}
+
+void CQxIdxView::SecondRearrangeStep() {
+    const int index = SelectedIndex();
+    if (index < 0)
+        return; // no line under the double-click: the move stays pending
+    CQxSection* moving = SectionAt(m_nMoveFrom - 1);
+    if (!moving || moving != m_pMoveSection) {
+        // The chosen line is gone or shows another section now.
+        EndMove();
+        say(qx::msg::kRearrangeCanceled, fw::Icon::Information);
+        return;
+    }
+    if (index + 1 == m_nMoveFrom) {
+        EndMove();
+        say(qx::msg::kCannotMoveOntoItself, fw::Icon::Exclamation);
+        return;
+    }
+    CQxSection* target = SectionAt(index);
+    EndMove();
+    GetDocument()->MoveSection(moving, target);
+    RefillAllViews();
+}
+
+void CQxIdxView::OnCopySection() {
+    CQxIdxDoc* doc = GetDocument();
+    CQxSection* section = SectionAt(SelectedIndex());
+    if (!doc || !section) {
+        say(qx::msg::kSelectSectionToCopy, fw::Icon::Exclamation);
+        return;
+    }
+    // Joined, not formatted: a title may hold "%" signs.
+    const QString clip = doc->GetTestPath() + section->GetExt() + u'~' + section->GetTitle() +
+                         u'~' + QString::number(section->GetType()) + u'~' +
+                         QString::number(section->GetCount());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(clip);
+    if (clipboard->text() != clip)
+        say(qx::msg::kClipboardError, fw::Icon::Exclamation);
+}
+
+std::optional<CQxIdxView::PastedSection> CQxIdxView::ParsePastedSection(const QString& clip) {
+    const qsizetype last = clip.lastIndexOf(u'~');
+    if (last <= 0)
+        return std::nullopt;
+    const qsizetype beforeLast = clip.lastIndexOf(u'~', last - 1);
+    if (beforeLast < 0)
+        return std::nullopt;
+    // A folder or title may hold "~"; the path ends at the first "~" after an extension.
+    static const QRegularExpression kPathEnd(QStringLiteral("\\.[0-9]{3}~"));
+    const QRegularExpressionMatch end = kPathEnd.match(clip);
+    if (!end.hasMatch())
+        return std::nullopt;
+    const qsizetype pathEnd = end.capturedEnd() - 1;
+    if (pathEnd >= beforeLast)
+        return std::nullopt;
+
+    PastedSection out;
+    out.path = clip.left(pathEnd);
+    out.title = clip.mid(pathEnd + 1, beforeLast - pathEnd - 1);
+    const auto type =
+        decimalField(clip.mid(beforeLast + 1, last - beforeLast - 1), kSectionTypeCount - 1);
+    const auto count = decimalField(clip.mid(last + 1), std::numeric_limits<qint16>::max());
+    if (!type || !count)
+        return std::nullopt;
+    out.type = *type;
+    out.count = *count;
+
+    const QFileInfo source(out.path);
+    if (!QDir::isAbsolutePath(out.path) || !source.isFile() ||
+        !CQxSection::IsValidExt(out.path.right(4)))
+        return std::nullopt;
+    return out;
+}
+
+void CQxIdxView::OnPasteSection() {
+    fw::WaitCursor wait;
+    CQxIdxDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    const std::optional<PastedSection> pasted =
+        ParsePastedSection(QGuiApplication::clipboard()->text());
+    if (!pasted) {
+        say(qx::msg::kNothingToPaste, fw::Icon::Exclamation);
+        return;
+    }
+    const QString testPath = doc->GetTestPath();
+    const QString ext = NextSectionExtension(testPath);
+    if (ext.isEmpty()) {
+        say(qx::msg::kNoMoreSections, fw::Icon::Exclamation);
+        return;
+    }
+    if (!CopySectionFile(pasted->path, testPath + ext))
+        return; // the copy has said why
+    doc->AddSection(qint16(pasted->type), qint16(pasted->count), pasted->title, ext);
+    RefillAllViews();
+}
+
+void CQxIdxView::OnLargeButtons() {
+    if (CQxApp* app = CQxApp::instance())
+        app->ToggleLargeButtons();
+}
+
+void CQxIdxView::OnPageSetup() {
+    if (CQxIdxDoc* doc = GetDocument())
+        RunPageSetup(*doc);
+}
+
+void CQxIdxView::OnTemplate() {
+    if (CQxIdxDoc* doc = GetDocument())
+        RunTemplateCommand(*doc);
+}

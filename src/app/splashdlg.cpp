@@ -1,0 +1,75 @@
+#include "app/splashdlg.h"
+
+#include "app/iconbutton.h"
+#include "fw/ui/controllookup.h"
+#include "fw/ui/dialogbuilder.h"
+#include "dialogs.h"
+#include "toolbar.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+CSplashDlg::CSplashDlg(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+CSplashDlg::~CSplashDlg() = default;
+
+bool CSplashDlg::Create() {
+    const fw::DialogUnits units = fw::DialogBuilder::build(
+        this, qx::res::kSplashDialog, [](const fw::ControlTemplate& c, QWidget* host) -> QWidget* {
+            if (c.id == qx::res::kIdSplashIcon)
+                return new CIconButton(host);
+            return nullptr;
+        });
+    resize(units.toPixels(QSize(qx::res::kSplashDialog.cx, qx::res::kSplashDialog.cy)));
+
+    m_btnIcon = fw::FindControl<CIconButton>(this, qx::res::kIdSplashIcon);
+    m_staticTitle = fw::FindControl<QLabel>(this, qx::res::kIdSplashTitle);
+    if (!m_btnIcon || !m_staticTitle)
+        return false;
+    m_btnIcon->setButtonIcon(QIcon(QString::fromLatin1(qx::res::kIconMain)));
+    m_btnIcon->SizeToIcon();
+
+    // Statics print straight over the logo.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setAttribute(Qt::WA_TranslucentBackground);
+    QFont title(QString::fromLatin1(qx::res::kTitleFontFace), qx::res::kTitleFontPoints);
+    title.setStyleHint(QFont::Serif);
+    m_staticTitle->setFont(title);
+    m_staticTitle->setText(QString::fromLatin1(qx::res::kSplashControls[2].text));
+    m_staticTitle->adjustSize(); // the larger font needs more height than the template gives
+
+    m_logo = QPixmap(QString::fromLatin1(qx::res::kSplashLogo));
+    return true;
+}
+
+void CSplashDlg::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Centred over the main window, or the screen when there is none.
+    const QRect over = parentWidget() ? parentWidget()->frameGeometry()
+                                      : (screen() ? screen()->availableGeometry() : QRect());
+    if (over.isValid())
+        move(over.center() - rect().center());
+}
+
+void CSplashDlg::paintEvent(QPaintEvent* event) {
+    (void)event;
+    QPainter painter(this);
+    if (m_logo.isNull()) {
+        painter.fillRect(rect(), palette().window()); // the title must stay readable
+        return;
+    }
+    // The logo is larger than the window: its top-left part shows, 2 pixels in.
+    const QRect source(2, 2, std::min(m_logo.width() - 2, width()),
+                       std::min(m_logo.height() - 2, height()));
+    painter.drawPixmap(QPoint(0, 0), m_logo, source);
+    if (source.width() < width() || source.height() < height()) {
+        painter.fillRect(QRect(source.width(), 0, width() - source.width(), height()),
+                         palette().window());
+        painter.fillRect(QRect(0, source.height(), source.width(), height() - source.height()),
+                         palette().window());
+    }
+}

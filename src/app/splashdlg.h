@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+
+class CIconButton;
+class QLabel;
+
+// The window shown over the main window while the program starts: the logo picture as
+// background, the program's title in a large serif font and the enlarged program icon.
+// It takes no input; the application destroys it a few seconds after start-up.
+class CSplashDlg : public QWidget {
+    Q_OBJECT
+public:
+    // A frameless window over parent (the main window); not shown yet.
+    explicit CSplashDlg(QWidget* parent = nullptr);
+    ~CSplashDlg() override;
+
+    // Made from the splash template; false when the window could not be made.
+    bool Create();
+
+    QLabel* titleLabel() const { return m_staticTitle; }
+    CIconButton* iconButton() const { return m_btnIcon; }
+    // The logo; null when its picture is missing.
+    const QPixmap& logo() const { return m_logo; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* m_staticTitle = nullptr;
+    CIconButton* m_btnIcon = nullptr;
+    QPixmap m_logo;
+};

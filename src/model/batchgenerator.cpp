@@ -1,0 +1,349 @@
+#include "model/batchgenerator.h"
+
+#include "model/batchfiles.h"
+#include "model/essaydoc.h"
+#include "model/groupdoc.h"
+#include "model/identdoc.h"
+#include "model/matchdoc.h"
+#include "model/multdoc.h"
+#include "model/qxidxdoc.h"
+#include "model/qxsection.h"
+#include "model/sectiondoc.h"
+#include "model/tfdoc.h"
+#include "fw/core/filehelpers.h"
+#include "fw/core/messagesink.h"
+
+#include "messagecatalogue.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+namespace {
+
+// Failures listed one a line; more would make a box taller than the screen.
+constexpr int kListedFailures = 10;
+
+// Length after cutting the blanks the C library's isspace knows from the end.
+qsizetype LengthWithoutTrailingBlanks(const QString& text) {
+    qsizetype n = text.size();
+    while (n > 0) {
+        const char16_t c = text.at(n - 1).unicode();
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\v' && c != u'\f' && c != u'\r')
+            break;
+        --n;
+    }
+    return n;
+}
+
+// A blank choice would land on a used letter and print as an empty answer; an "of the
+// above" choice only makes sense where it stands.
+bool TakesPartInSwap(const QString& choice) {
+    return !choice.trimmed().isEmpty() && !choice.toUpper().contains(QLatin1String("OF THE ABOVE"));
+}
+
+// The positions of the document's questions in file order.
+template <class Doc> std::vector<typename Doc::Position> PositionsOf(Doc& doc) {
+    std::vector<typename Doc::Position> positions;
+    positions.reserve(std::size_t(doc.GetQuestionCount()));
+    for (auto pos = doc.GetFirstQuestionPosition(); pos;) {
+        positions.push_back(pos);
+        doc.GetNextQuestion(pos);
+    }
+    return positions;
+}
+
+// Questions before a section's first answer group belong to no group: they form a leading
+// group without a header that keeps its place in front.
+std::vector<CGroupBatchItem> GroupsOf(CGroupDoc& doc, bool randomize, int test,
+                                      std::optional<CGroupBatchItem>& leading) {
+    std::vector<CGroupBatchItem> groups;
+    std::optional<CGroupBatchItem> open;
+    auto close = [&] {
+        if (!open)
+            return;
+        CBatchGenerator::ShuffleQuestions(randomize, open->m_pMembers, test);
+        if (open->m_posHeader)
+            groups.push_back(std::move(*open));
+        else
+            leading = std::move(*open);
+        open.reset();
+    };
+    for (auto pos = doc.GetFirstQuestionPosition(); pos;) {
+        const auto here = pos;
+        if (doc.GetNextQuestion(pos)->IsAnswerGroup()) {
+            close();
+            open = CGroupBatchItem(here, {});
+        } else {
+            if (!open)
+                open = CGroupBatchItem();
+            open->m_pMembers.push_back(here);
+        }
+    }
+    close();
+    return groups;
+}
+
+} // namespace
+
+CBatchGenerator::CBatchGenerator(CQxIdxDoc& test) : m_test(test) {}
+
+bool CBatchGenerator::CheckSource(const CQxIdxDoc& test) {
+    // Generating would delete the very files it reads its questions from.
+    if (CBatchFiles::IsBatchTestName(fw::FileNamePart(test.GetTestPath()))) {
+        fw::ShowMessage(QString::fromLatin1(qx::msg::kBatchFromBatch), fw::Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+bool CBatchGenerator::CanGenerate(const CQxIdxDoc& test, const std::vector<int>& counts) {
+    if (!CheckSource(test))
+        return false;
+    if (std::none_of(counts.begin(), counts.end(), [](int wanted) { return wanted > 0; })) {
+        fw::ShowMessage(QString::fromLatin1(qx::msg::kNoQuestionsSelected), fw::Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+struct CBatchGenerator::Source {
+    const CQxSection* section;
+    int wanted;
+    std::unique_ptr<CSectionDoc> questions;
+};
+
+CBatchGenerator::Outcome CBatchGenerator::GenerateBatch(int tests, const std::vector<int>& counts,
+                                                        bool randomize, bool scrambleAnswers) {
+    Outcome outcome;
+    if (tests < 1 || tests > CBatchFiles::kMaxTests || !CanGenerate(m_test, counts))
+        return outcome;
+    outcome.status = Outcome::Status::Stopped;
+    if (!DeleteEarlierBatchFiles())
+        return outcome;
+    std::vector<Source> sources = ReadChosenSections(counts, outcome);
+    for (int t = 1; t <= tests; ++t)
+        GenerateTest(t, sources, randomize, scrambleAnswers, outcome);
+    outcome.status = Outcome::Status::Finished;
+    return outcome;
+}
+
+bool CBatchGenerator::DeleteEarlierBatchFiles() {
+    const QString dir = m_test.GetDir();
+    QStringList own{m_test.GetPathName(),
+                    fw::FindFileIgnoringCase(m_test.GetTestPath() + QStringLiteral(".idx"))};
+    for (const auto& section : m_test.Sections())
+        if (section->IsValid())
+            own << m_test.GetSectionPath(*section);
+
+    for (const QString& name : CBatchFiles::ListBatchFiles(dir)) {
+        const QString path = dir + name;
+        // A link or a case-folding mount can make a batch name one of the test's own files.
+        if (std::any_of(own.begin(), own.end(),
+                        [&path](const QString& mine) { return fw::IsSameFile(path, mine); }))
+            continue;
+        if (!RemoveFile(path)) {
+            fw::ShowMessage(QString::fromLatin1(qx::msg::kUnableToDeleteFile) + u' ' + path,
+                            fw::Icon::Exclamation);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CBatchGenerator::RemoveFile(const QString& path) {
+    // A file that vanished meanwhile is as good as deleted.
+    return QFile::remove(path) || !(QFileInfo::exists(path) || QFileInfo(path).isSymLink());
+}
+
+std::vector<CBatchGenerator::Source>
+CBatchGenerator::ReadChosenSections(const std::vector<int>& counts, Outcome& outcome) {
+    // Every test takes its questions from the same files, so each is read once: a section
+    // that fails is reported once, not once per test. The index numbers only the sections
+    // it can write a record for, so the files must be numbered the same way.
+    std::vector<Source> sources;
+    std::size_t i = 0;
+    for (const auto& section : m_test.Sections()) {
+        const int wanted = i < counts.size() ? counts[i] : 0;
+        ++i;
+        if (wanted <= 0 || !section->IsValid())
+            continue;
+        // The file on disk counts, not the unsaved edits of a window that may show it.
+        const QString path = m_test.GetSectionPath(*section);
+        std::unique_ptr<CSectionDoc> questions = CSectionDoc::Create(section->GetType(), path);
+        if (!questions->LoadFile(section->GetCount()))
+            outcome.failures.push_back({Failure::Kind::Read, path});
+        sources.push_back({section.get(), wanted, std::move(questions)});
+    }
+    return sources;
+}
+
+void CBatchGenerator::GenerateTest(int test, std::vector<Source>& sources, bool randomize,
+                                   bool scrambleAnswers, Outcome& outcome) {
+    const QString dir = m_test.GetDir();
+    // The index is made from records that hold what each file really got; with a wanted
+    // count as large as any count, the subset keeps those counts as they are.
+    CQxIdxDoc records;
+    records.SetNameAndDir(fw::FileNamePart(m_test.GetTestPath()), dir);
+    CPageSettings settings;
+    m_test.GetPageSettings(settings);
+    records.SetPageSettings(settings);
+
+    QStringList sectionFiles;
+    int place = 0;
+    for (Source& source : sources) {
+        ++place;
+        const QString path = dir + CBatchFiles::SectionName(test, place);
+        const std::optional<int> held =
+            GenerateBatchSection(source, test, randomize, place, scrambleAnswers);
+        if (held)
+            sectionFiles << path;
+        else
+            outcome.failures.push_back({Failure::Kind::Write, path});
+        records.AddSection(source.section->GetType(), static_cast<qint16>(held.value_or(0)),
+                           source.section->GetTitle(),
+                           QStringLiteral(".%1").arg(place, 3, 10, QLatin1Char('0')));
+    }
+
+    const QString indexPath = dir + CBatchFiles::IndexName(test);
+    const std::vector<int> keepCounts(sources.size(), std::numeric_limits<qint16>::max());
+    if (records.MakeSubsetTest(CBatchFiles::TestName(test), keepCounts)) {
+        outcome.written << sectionFiles << indexPath;
+        return;
+    }
+    outcome.failures.push_back({Failure::Kind::Write, indexPath});
+    // Section files without their index are no test; leave no half test behind.
+    for (const QString& path : sectionFiles)
+        QFile::remove(path);
+}
+
+namespace {
+
+// Calls f with the document as its own type.
+template <class F> decltype(auto) VisitSection(CSectionDoc& doc, F&& f) {
+    switch (doc.SectionType()) {
+    case kEssay:
+        return f(static_cast<CEssayDoc&>(doc));
+    case kMultipleChoice:
+        return f(static_cast<CMultDoc&>(doc));
+    case kMatching:
+        return f(static_cast<CMatchDoc&>(doc));
+    case kTrueFalse:
+        return f(static_cast<CTfDoc&>(doc));
+    case kIdentification:
+        return f(static_cast<CIdentDoc&>(doc));
+    default:
+        return f(static_cast<CGroupDoc&>(doc));
+    }
+}
+
+// Types 0 to 4: the first n of all the questions in shuffled order.
+template <class Doc>
+void CopyShuffled(Doc& source, Doc& destination, int n, int test, bool randomize,
+                  bool scrambleAnswers) {
+    std::vector<typename Doc::Position> positions = PositionsOf(source);
+    CBatchGenerator::ShuffleQuestions(randomize, positions, test);
+    destination.CopyQuestions(positions, n, source);
+    if constexpr (std::is_same_v<Doc, CMultDoc>) {
+        if (scrambleAnswers)
+            CBatchGenerator::ScrambleAnswers(destination);
+    }
+}
+
+// Group Answer: members shuffled within their groups, then the groups; every group whole.
+void CopyShuffled(CGroupDoc& source, CGroupDoc& destination, int n, int test, bool randomize,
+                  bool /*scrambleAnswers*/) {
+    std::optional<CGroupBatchItem> leading;
+    std::vector<CGroupBatchItem> groups = GroupsOf(source, randomize, test, leading);
+    CBatchGenerator::ShuffleGroups(randomize, groups, test);
+    if (leading)
+        groups.insert(groups.begin(), std::move(*leading));
+    destination.CopyQuestions(groups, n, source);
+}
+
+} // namespace
+
+std::optional<int> CBatchGenerator::GenerateBatchSection(Source& source, int test, bool randomize,
+                                                         int place, bool scrambleAnswers) {
+    const QString path = m_test.GetDir() + CBatchFiles::SectionName(test, place);
+    const int n = std::max(0, std::min<int>(source.section->GetCount(), source.wanted));
+    return VisitSection(*source.questions, [&](auto& questions) -> std::optional<int> {
+        std::remove_reference_t<decltype(questions)> destination(path);
+        CopyShuffled(questions, destination, n, test, randomize, scrambleAnswers);
+        if (!destination.SaveFile())
+            return std::nullopt;
+        // A Group Answer file holds its groups whole; its reader takes the first n items.
+        return std::min(n, destination.GetQuestionCount());
+    });
+}
+
+void CBatchGenerator::ShuffleGroups(bool randomize, std::vector<CGroupBatchItem>& groups,
+                                    int test) {
+    ShuffleEntries(randomize, groups, test);
+}
+
+void CBatchGenerator::ScrambleAnswers(CMultDoc& doc) {
+    for (auto pos = doc.GetFirstQuestionPosition(); pos;) {
+        CMultQuestion* question = doc.GetNextQuestion(pos);
+        QString text;
+        CChoiceQuestion::Choices choices;
+        int answer = 0;
+        question->GetQuestion(text, choices, answer);
+        ScrambleChoices(choices, answer);
+        question->SetQuestion(text, choices, answer);
+    }
+}
+
+void CBatchGenerator::ScrambleChoices(CChoiceQuestion::Choices& choices, int& answer) {
+    const int k = int(std::count_if(choices.begin(), choices.end(), [](const QString& choice) {
+        return LengthWithoutTrailingBlanks(choice) > 2;
+    }));
+    if (k < 2)
+        return;
+    fw::CRandom& random = fw::CRandom::global();
+    for (int i = 0; i < k; ++i) {
+        int j = random.rand() % (k - 1) + 1;
+        if (j == i && k > 2)
+            j = i - 1;
+        if (TakesPartInSwap(choices[std::size_t(i)]) && TakesPartInSwap(choices[std::size_t(j)])) {
+            std::swap(choices[std::size_t(i)], choices[std::size_t(j)]);
+            // else-if: with two separate tests the second would undo the first.
+            if (answer == i)
+                answer = j;
+            else if (answer == j)
+                answer = i;
+        }
+        if (k == 2)
+            break;
+    }
+}
+
+QString CBatchGenerator::FailureText(const std::vector<Failure>& failures) {
+    QString text = QString::fromLatin1(qx::msg::kGenerationIncomplete);
+    const int listed = std::min<int>(kListedFailures, int(failures.size()));
+    for (int i = 0; i < listed; ++i) {
+        const Failure& failure = failures[std::size_t(i)];
+        text += u'\n';
+        text += QString::fromLatin1(failure.kind == Failure::Kind::Read ? qx::msg::kCouldNotRead
+                                                                        : qx::msg::kCouldNotWrite);
+        text += failure.path;
+    }
+    if (int(failures.size()) > listed)
+        text +=
+            u'\n' + QString::fromLatin1(qx::msg::kAndMoreFiles).arg(int(failures.size()) - listed);
+    return text;
+}
+
+void CBatchGenerator::ReportOutcome(const Outcome& outcome) {
+    if (outcome.status != Outcome::Status::Finished)
+        return;
+    if (outcome.failures.empty())
+        fw::ShowMessage(QString::fromLatin1(qx::msg::kGenerationComplete), fw::Icon::Information);
+    else
+        fw::ShowMessage(FailureText(outcome.failures), fw::Icon::Exclamation);
+}

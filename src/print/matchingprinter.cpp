@@ -1,0 +1,200 @@
+#include "print/matchingprinter.h"
+
+#include "print/printlayout.h"
+
+#include "fw/core/crandom.h"
+#include "fw/core/messagesink.h"
+#include "model/matchdoc.h"
+
+#include "messagecatalogue.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace {
+
+constexpr int kAnswerIndent = 4; // characters from the row letters to the answer text
+
+QString Label(int number) {
+    return QString::asprintf(qx::msg::kRightNumberLabel, number);
+}
+
+// The template the widest label is built from: room for two key letters, or the blank.
+QString LabelTemplate(const CPrintLayout& layout) {
+    const int output = layout.OutputType();
+    return output == 1 || output == 2 ? QString::fromLatin1(qx::msg::kMatchingKeyTemplate)
+                                      : layout.AnswerBlank();
+}
+
+int RightColumn(const CPrintLayout& layout) {
+    return layout.m_geo.C / 2 + 2;
+}
+
+} // namespace
+
+std::vector<int> CMatchingPrinter::AnswerOrder(int n, int firstNumber) {
+    std::vector<int> order(size_t(std::max(n, 0)));
+    std::iota(order.begin(), order.end(), 0);
+    if (n < 2)
+        return order;
+    fw::CRandom& random = fw::CRandom::global();
+    random.srand(static_cast<unsigned>(firstNumber));
+    for (int i = 0; i < n; ++i) {
+        const int j = random.rand() % (n - 1) + 1;
+        std::swap(order[size_t(i)], order[size_t(j)]);
+    }
+    return order;
+}
+
+QString CMatchingPrinter::RowLetters(int row) {
+    // Letters as column names count: after Z comes AA.
+    QString letters;
+    for (int r = row + 1; r > 0; r = (r - 1) / 26)
+        letters.prepend(QChar(u'A' + (r - 1) % 26));
+    return letters;
+}
+
+std::vector<TextColumn> CMatchingPrinter::TextColumns(const CPrintLayout& layout, int count,
+                                                      int offset) {
+    const int avg = layout.m_geo.avg;
+    const int r = RightColumn(layout);
+    const int x = layout.LeftMargin() * avg +
+                  layout.TextWidth(LabelTemplate(layout) + Label(count + offset));
+    return {{x, r}, {(r + kAnswerIndent) * avg, layout.RightMargin()}};
+}
+
+bool CMatchingPrinter::RowFits(const QString& text, int x, int margin, int line) {
+    CPrintLayout& lay = m_layout;
+    const int savedLine = lay.m_nLine;
+    const int pages = lay.m_nPageCounter;
+    lay.m_bMeasuring = true;
+    lay.m_nLine = line;
+    lay.print_text(text, x, margin);
+    lay.m_bMeasuring = false;
+    const bool fits = lay.m_nPageCounter == pages;
+    lay.m_nPageCounter = pages;
+    lay.m_nLine = savedLine;
+    return fits;
+}
+
+bool CMatchingPrinter::PrintMatching(const QString& path, int count) {
+    CPrintLayout& lay = m_layout;
+    const CPrintLayout::Geometry& g = lay.m_geo;
+    const int output = lay.OutputType();
+    const bool key = output == 1 || output == 2;
+    const bool texts = output == 0 || output == 2;
+    const int top = lay.TopMargin();
+
+    CMatchDoc doc(path);
+    doc.LoadFile(count); // reports its own failure; the pairs read are printed
+    std::vector<CMatchQuestion> questions;
+    for (auto pos = doc.GetFirstQuestionPosition(); pos;)
+        questions.push_back(*doc.GetNextQuestion(pos));
+    const int n = int(questions.size());
+
+    const int x = lay.LeftMargin() * g.avg +
+                  lay.TextWidth(LabelTemplate(lay) + Label(count + lay.m_nNumberOffset));
+    const int r = RightColumn(lay);
+    const int answerX = (r + kAnswerIndent) * g.avg;
+
+    const std::vector<int> order = AnswerOrder(n, n >= 2 ? questions.front().m_nNumber : 0);
+    std::vector<int> rowOf(order.size()); // the row each question's answer stands in
+    for (size_t row = 0; row < order.size(); ++row)
+        rowOf[size_t(order[row])] = int(row);
+
+    if (lay.m_nLine + g.B + 1 > g.L)
+        lay.new_page();
+    int leftLine = lay.m_nLine;
+    int rightLine = lay.m_nLine;
+    int q = 1;
+    int li = 0;
+    int ri = 0;
+    int t = g.B + 1;
+    bool result = true;
+
+    auto failed = [&] {
+        fw::ShowMessage(QString::fromLatin1(qx::msg::kUnableToPrintNumberMatching), fw::Icon::Stop);
+        result = false;
+    };
+    // Lays a row's text out from its column's line; a text longer than a page breaks the
+    // page, and the other column then goes on at the top of the new one.
+    auto layText = [&](const QString& text, int from, int margin, int& line, int& otherLine) {
+        const int before = line;
+        const int pages = lay.m_nPageCounter;
+        lay.m_nLine = line;
+        result = lay.print_text(text, from, margin);
+        line = lay.m_nLine;
+        if (lay.m_nPageCounter != pages)
+            otherLine = top;
+        t = std::max(t, g.B + line - before + 1);
+    };
+
+    while (result && (li < n || ri < n)) {
+        bool moved = false; // a column stopped for a row that would cross the page end
+
+        while (li < n && result) {
+            const CMatchQuestion& pair = questions[size_t(li)];
+            const bool shown = pair.m_strQuestion.size() > 2;
+            if (leftLine != top) {
+                if (leftLine + t > g.L)
+                    break;
+                if (shown && texts && !RowFits(pair.m_strQuestion, x, r, leftLine)) {
+                    moved = true;
+                    break;
+                }
+            }
+            if (shown) {
+                const QString answer = key ? RowLetters(rowOf[size_t(li)]) : lay.AnswerBlank();
+                const QString number = Label(q + lay.m_nNumberOffset);
+                ++q;
+                const int y = leftLine * g.lh;
+                if (!lay.add_print_item(lay.LeftMargin() * g.avg, y, answer) ||
+                    !lay.add_print_item(x - lay.TextWidth(number), y, number)) {
+                    failed();
+                    break;
+                }
+                if (texts)
+                    layText(pair.m_strQuestion, x, r, leftLine, rightLine);
+                ++leftLine;
+            }
+            ++li;
+        }
+
+        while (ri < n && result) {
+            const CMatchQuestion& pair = questions[size_t(order[size_t(ri)])];
+            if (rightLine != top) {
+                if (rightLine + t > g.L)
+                    break;
+                if (texts && !RowFits(pair.m_strAnswer, answerX, lay.RightMargin(), rightLine)) {
+                    moved = true;
+                    break;
+                }
+            }
+            if (texts) {
+                const QString letters = RowLetters(ri);
+                // Longer letters stand further left, so their periods line up.
+                const int labelX = (r - int(letters.size() - 1)) * g.avg;
+                if (!lay.add_print_item(labelX, rightLine * g.lh, letters + u'.')) {
+                    failed();
+                    break;
+                }
+                layText(pair.m_strAnswer, answerX, lay.RightMargin(), rightLine, leftLine);
+            }
+            ++rightLine;
+            ++ri;
+        }
+
+        if (rightLine + t > g.L || leftLine + t > g.L || (moved && result)) {
+            lay.new_page();
+            leftLine = rightLine = lay.m_nLine;
+        }
+    }
+
+    lay.m_nLine = std::max(leftLine, rightLine);
+    if (lay.m_settings.m_bNumberConsecutively)
+        lay.m_nNumberOffset += q - 1;
+    doc.DeleteContents();
+    lay.m_nLine += 2;
+    return result;
+}

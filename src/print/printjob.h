@@ -1,0 +1,86 @@
+#pragma once
+
+#include "print/printfonts.h"
+#include "print/printitem.h"
+#include "print/printlayout.h"
+
+#include <QString>
+
+#include <vector>
+
+class CQxIdxDoc;
+class PrintDevice;
+
+// One print job of a test, without any window: what the test window's print hooks do.
+//   Begin      (begin printing)  lays the whole test out and makes the print fonts;
+//   PrintPage  (print a page)    draws one page's items and its "n of m" footer;
+//   End        (end printing)    frees the items and the fonts.
+// Print preview may draw a page any number of times; drawing only reads the items.
+//
+// A job whose layout failed prints nothing (the layout showed why). The first failed
+// output step (the printer was cancelled or failed) is reported once, "Print canceled or in
+// error", and ends the job: later pages are not drawn.
+class PrintJob {
+public:
+    // The test is read when the job begins and when bitmaps are drawn; not owned, it must
+    // outlive the job.
+    explicit PrintJob(const CQxIdxDoc& doc) : m_doc(doc) {}
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+
+    // Whether the test can be printed at all: false after "No font selected. You must
+    // select a printer font from the page setup window" when no normal font was chosen.
+    static bool CanPrint(const CQxIdxDoc& doc);
+
+    // Lays the test out on the device (with the busy cursor) and makes the print fonts on
+    // it. False when the test cannot be printed or the layout failed, after the messages;
+    // the job then has no pages.
+    bool Begin(PrintDevice& dc);
+    // Begun, with pages to print, and not ended or failed.
+    bool IsReady() const { return m_bReady && !m_bFailed; }
+    // Pages of the laid-out job (1 at least once begun); 0 before Begin or after a failed one.
+    int PageCount() const { return m_bReady ? m_layout.m_nLayoutPage : 0; }
+
+    // Draws page (1..PageCount) on the device: its items in their fonts, bitmaps scaled, and
+    // the footer "page of count" centred on the line lines-per-page less the bottom margin
+    // when the page number setting is 1 or more. A device other than the one the job began
+    // on gets the print fonts made first. False when the job is not ready, the page is out
+    // of range, or an output step failed (reported once; the job has failed).
+    bool PrintPage(PrintDevice& dc, int page);
+    // Pages from..to (cut to the job's pages), starting a new device page before each but
+    // the first. False as PrintPage, or when a new page cannot be started.
+    bool Print(PrintDevice& dc, int from, int to);
+
+    // Frees the items and deletes the print fonts on the device (End() without one only
+    // forgets them, for a device that is gone).
+    void End(PrintDevice& dc);
+    void End();
+
+    // Reported failure of an output step.
+    bool HasFailed() const { return m_bFailed; }
+
+    const std::vector<CPrintItem>& Items() const { return m_layout.m_printItems; }
+    const CPrintLayout& Layout() const { return m_layout; }
+
+    // The footer of page: "%d of %d" with the page and the page count.
+    QString FooterText(int page) const;
+
+    // Draws a bitmap item: the bitmap read again from its reference, scaled, at (x, y); or,
+    // when the reference or file is bad, its message text there in the current font.
+    // False when the device failed.
+    bool DrawBitmapItem(int x, int y, const QString& reference, PrintDevice& dc);
+
+private:
+    void PrepareDevice(PrintDevice& dc);
+    bool DrawFooter(PrintDevice& dc, int page);
+    // Reports the first failed output step and ends the job; always false.
+    bool Failed();
+
+    const CQxIdxDoc& m_doc;
+    CPrintLayout m_layout;
+    CPrintFonts m_printFonts;
+    const PrintDevice* m_fontDevice = nullptr; // identity only: the device the fonts are on
+    int m_nCurStyle = kStyleNormal;
+    bool m_bReady = false;
+    bool m_bFailed = false;
+};

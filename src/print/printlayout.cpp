@@ -1,0 +1,620 @@
+#include "print/printlayout.h"
+
+#include "print/bitmapreference.h"
+#include "print/matchingprinter.h"
+#include "print/printdevice.h"
+#include "print/questionprinter.h"
+
+#include "fw/core/messagesink.h"
+#include "model/qxidxdoc.h"
+#include "model/qxsection.h"
+
+#include "messagecatalogue.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kEndCode = QStringLiteral("{!e!}");
+constexpr qsizetype kCodeLength = 5;
+constexpr int kHeadingFieldLength = 40;
+constexpr int kMaxHeadingColumn = 50;
+constexpr int kSectionRoomLines = 5;
+constexpr int kMaxTitleLength = 99;
+constexpr double kSubscriptDrop = 0.35;
+
+void Show(const char* text) {
+    fw::ShowMessage(QString::fromLatin1(text), fw::Icon::Stop);
+}
+
+bool IsCSpace(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+void CutTrailingSpace(QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && IsCSpace(text[end - 1]))
+        --end;
+    text.truncate(end);
+}
+
+// Runs of blanks become one blank and trailing blanks go, except that a text of blanks
+// keeps one.
+void CollapseBlanks(QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        if (c != u' ' || !out.endsWith(u' '))
+            out += c;
+    if (out.size() > 1 && out.endsWith(u' '))
+        out.chop(1);
+    text = out;
+}
+
+bool IsCodeAt(const QString& word, qsizetype i) {
+    return i + kCodeLength <= word.size() && word[i] == u'{' && word[i + 1] == u'!' &&
+           word[i + 3] == u'!' && word[i + 4] == u'}';
+}
+
+// How many characters of word a split piece of about `room` characters takes. A format code
+// the cut would fall into goes whole into the piece (it shows nothing, so the piece still
+// fits), and the piece always shows at least one character.
+qsizetype CutPoint(const QString& word, int room) {
+    qsizetype k = std::min<qsizetype>(std::max(room, 1), word.size());
+    for (;;) {
+        for (qsizetype i = std::max<qsizetype>(0, k - kCodeLength + 1); i < k; ++i)
+            if (IsCodeAt(word, i))
+                k = std::min(word.size(), i + kCodeLength);
+        QString piece = word.left(k);
+        CPrintLayout::strip_codes(piece);
+        if (!piece.isEmpty() || k >= word.size())
+            return k;
+        ++k;
+    }
+}
+
+// Rounds up and counts the values that were not whole.
+int LinesRoundedUp(double value, int& roundings) {
+    const double lines = std::ceil(value);
+    if (lines != value)
+        ++roundings;
+    return static_cast<int>(lines);
+}
+
+constexpr CPrintLayout::WordLayout kTextWords = {qx::msg::kMoreText, qx::msg::kUnableToPrintText, 0};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Items, styles, measuring
+
+bool CPrintLayout::add_print_item(int x, int y, const QString& text) {
+    if (qsizetype(m_printItems.size()) >= m_nItemLimit)
+        return false;
+    m_printItems.emplace_back(x, y, m_nCurStyle, text, m_nLayoutPage);
+    return true;
+}
+
+bool CPrintLayout::SelectStyle(int style) {
+    return select_font(m_fonts, style, *m_pDC);
+}
+
+bool CPrintLayout::SetStyle(int style) {
+    m_nCurStyle = style;
+    return SelectStyle(style);
+}
+
+int CPrintLayout::TextWidth(const QString& text) const {
+    return m_pDC->TextExtent(text);
+}
+
+int CPrintLayout::get_style_code(const QString& word) const {
+    const qsizetype at = word.indexOf(QStringLiteral("{!"));
+    if (at < 0 || at + 2 >= word.size())
+        return m_nBaseStyle;
+    switch (word[at + 2].unicode()) {
+    case u'b':
+        return kStyleBold;
+    case u'i':
+        return kStyleItalic;
+    case u'p':
+        return kStyleSuperscript;
+    case u's':
+        return kStyleSubscript;
+    case u'u':
+        return kStyleUnderline;
+    default:
+        return m_nBaseStyle;
+    }
+}
+
+void CPrintLayout::strip_codes(QString& word) {
+    for (qsizetype at = word.indexOf(QStringLiteral("{!"));
+         at >= 0 && word.contains(QStringLiteral("!}")); at = word.indexOf(QStringLiteral("{!")))
+        word.remove(at, kCodeLength);
+}
+
+QString CPrintLayout::AnswerBlank() const {
+    return QString(m_settings.m_nUnderlineSize, u'_');
+}
+
+QString CPrintLayout::AnswerLetter(int index) {
+    return index >= 0 && index < 5 ? QString(QChar(u'A' + index)) : QStringLiteral("?");
+}
+
+// ---------------------------------------------------------------------------------------
+// The whole test
+
+bool CPrintLayout::print_test(PrintDevice& dc, const CQxIdxDoc& doc) {
+    m_printItems.clear();
+    doc.GetPageSettings(m_settings);
+    m_strTestDir = doc.GetDir();
+    m_nPageCount = 0;
+    m_nLayoutPage = 1;
+    m_nPageCounter = 1;
+    m_nNumberOffset = 0;
+    m_bFirstSection = true;
+    m_bMeasuring = false;
+    m_nCurStyle = m_nBaseStyle = kStyleNormal;
+
+    // Numbers a damaged file can hold below zero would move lines backwards and items off
+    // the page; none of them means anything below zero.
+    for (qint16& margin : m_settings.m_nMargins)
+        margin = std::max<qint16>(margin, 0);
+    for (qint16* value : {&m_settings.m_nEssaySpace, &m_settings.m_nIdentSpace,
+                          &m_settings.m_nUnderlineSize, &m_settings.m_nPageNumber})
+        *value = std::max<qint16>(*value, 0);
+
+    m_nFooterBottom = m_settings.m_nMargins[CPageSettings::kBottom];
+    m_nFooterLines = m_settings.m_nPageNumber;
+
+    if (m_settings.m_fonts[CPageSettings::kNormalFont].FaceName().isEmpty()) {
+        Show(qx::msg::kNoPrintFont);
+        return false;
+    }
+
+    m_pDC = &dc;
+    create_print_fonts(dc, m_fonts, m_settings);
+    m_nCurStyle = m_nBaseStyle = kStyleNormal;
+    const PrintDevice::TextMetrics tm = dc.Metrics();
+    m_geo = {};
+    m_geo.lh = tm.height + tm.externalLeading;
+    m_geo.avg = tm.aveCharWidth;
+    m_geo.B = m_nFooterBottom + m_nFooterLines;
+
+    bool result = CheckRoom(doc);
+    if (result) {
+        m_nLine = TopMargin();
+        result = print_heading();
+        // Headings repeated above a bitmap moved to a new page leave the student fields out.
+        m_settings.m_bPrintStdHeading = 0;
+        if (result) {
+            for (const std::unique_ptr<CQxSection>& section : doc.Sections()) {
+                qint16 type = 0;
+                qint16 count = 0;
+                QString title;
+                QString ext;
+                section->Get(type, count, title, ext);
+                result = start_secton(title, type);
+                // A record that failed the checks names no file to read.
+                if (section->IsValid())
+                    result = PrintSection(type, doc.GetSectionPath(*section), count);
+                m_bFirstSection = false;
+            }
+        }
+    }
+    if (m_nPageCount == 0)
+        m_nPageCount = 1;
+    m_fonts.DeleteObjects(dc);
+    m_pDC = nullptr;
+    return result;
+}
+
+bool CPrintLayout::CheckRoom(const CQxIdxDoc& doc) {
+    auto noRoom = [] {
+        Show(qx::msg::kNoRoomForText);
+        return false;
+    };
+    if (m_geo.lh <= 0 || m_geo.avg <= 0)
+        return noRoom();
+    m_geo.L = m_pDC->VertRes() / m_geo.lh;
+    m_geo.C = m_pDC->HorzRes() / m_geo.avg - RightMargin();
+    if (TopMargin() + m_geo.B >= m_geo.L)
+        return noRoom();
+
+    // Every text column of the test must hold one character at least, or wrapping could
+    // never finish a line.
+    std::vector<TextColumn> columns{{LeftMargin() * m_geo.avg, RightMargin()}};
+    int offset = 0;
+    for (const std::unique_ptr<CQxSection>& section : doc.Sections()) {
+        if (!section->IsValid())
+            continue;
+        const int type = section->GetType();
+        const int count = section->GetCount();
+        const std::vector<TextColumn> more =
+            type == kMatching ? CMatchingPrinter::TextColumns(*this, count, offset)
+                              : CQuestionPrinter::TextColumns(*this, type, count, offset);
+        columns.insert(columns.end(), more.begin(), more.end());
+        if (m_settings.m_bNumberConsecutively)
+            offset += std::max(count, 0);
+    }
+    for (const TextColumn& column : columns)
+        if ((m_geo.C - column.margin) * m_geo.avg - column.x < m_geo.avg)
+            return noRoom();
+    return true;
+}
+
+bool CPrintLayout::PrintSection(int type, const QString& path, int count) {
+    CQuestionPrinter printer(*this);
+    switch (type) {
+    case kEssay:
+        return printer.PrintEssay(path, count);
+    case kMultipleChoice:
+        return printer.PrintMultChoice(path, count);
+    case kMatching:
+        return CMatchingPrinter(*this).PrintMatching(path, count);
+    case kTrueFalse:
+        return printer.PrintTrueFalse(path, count);
+    case kIdentification:
+        return printer.PrintIdent(path, count);
+    case kGroupAnswer:
+        return printer.PrintGroupAnswer(path, count);
+    default:
+        return true;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Heading, section start, page break
+
+bool CPrintLayout::print_heading() {
+    const int avg = m_geo.avg;
+    const int lh = m_geo.lh;
+    const int x1 = LeftMargin() * avg;
+    const int f = (m_geo.C - RightMargin()) / 2;
+    const int x2 = f <= kMaxHeadingColumn ? f * avg : (m_geo.C - RightMargin() - kMaxHeadingColumn) * avg;
+
+    QString* const left[3] = {&m_settings.m_strTitle, &m_settings.m_strTeacher,
+                              &m_settings.m_strClass};
+    QString* const right[3] = {&m_settings.m_strHeading1, &m_settings.m_strHeading2,
+                               &m_settings.m_strHeading3};
+    for (QString* text : left)
+        CutTrailingSpace(*text);
+    for (QString* text : right)
+        CutTrailingSpace(*text);
+
+    const bool stdHeading = m_settings.m_bPrintStdHeading != 0;
+    bool result = true;
+    for (int k = 0; k < 3; ++k) {
+        QString text = *left[k];
+        const bool hasText = text.size() > 1;
+        if (hasText && result) {
+            const qsizetype room = std::max(0, x2 / avg - 2);
+            if (x1 + TextWidth(text) >= x2 && text.size() > room)
+                text.truncate(room);
+            if (!add_print_item(x1, m_nLine * lh, text)) {
+                Show(qx::msg::kUnableToPrintHeadingLine[k]);
+                result = false;
+            }
+        }
+        const QString& heading = *right[k];
+        if (stdHeading && result && heading.size() > 1) {
+            QString field(kHeadingFieldLength, u'_');
+            const qsizetype shown = std::min<qsizetype>(heading.size(), kHeadingFieldLength);
+            field.replace(0, shown, heading.left(shown));
+            if (heading.size() < kHeadingFieldLength - 1)
+                field[heading.size()] = u' ';
+            if (!add_print_item(x2, m_nLine * lh, field)) {
+                Show(qx::msg::kUnableToPrintHeadingField[k]);
+                result = false;
+            }
+        }
+        if (result && (hasText || stdHeading))
+            ++m_nLine;
+    }
+    m_nLine += 2;
+    return result;
+}
+
+bool CPrintLayout::start_secton(const QString& title, int type) {
+    const int lh = m_geo.lh;
+    const int avg = m_geo.avg;
+    if (!m_bFirstSection)
+        ++m_nLine;
+    const int startLine = m_nLine;
+    if (m_geo.B + m_nLine + kSectionRoomLines > m_geo.L)
+        new_page();
+
+    m_nBaseStyle = kStyleHeading;
+    const bool titleFont = SetStyle(kStyleHeading);
+    PrintDevice::TextMetrics tm = m_pDC->Metrics();
+    const int h1 = tm.height + tm.externalLeading;
+    bool titled = false;
+    if (titleFont && m_settings.m_bPrintSectionTitles) {
+        titled = add_print_item(LeftMargin() * avg, m_nLine * lh, title.left(kMaxTitleLength));
+        if (!titled)
+            Show(qx::msg::kUnableToPrintTitleLine);
+    }
+    int roundings = 0;
+    const int titleLines = LinesRoundedUp(titled ? double(h1) / lh : 0.0, roundings);
+
+    m_nBaseStyle = kStyleInstructions;
+    SetStyle(kStyleInstructions);
+    tm = m_pDC->Metrics();
+    const int h2 = tm.height + tm.externalLeading;
+    // A wrap width below one character would never finish a piece.
+    const int width = std::max(
+        m_pDC->HorzRes() / std::max(tm.aveCharWidth, 1) - 2 * LeftMargin(), 1);
+
+    int pieces = 0;
+    const QString text =
+        type >= 0 && type < kSectionTypeCount ? m_settings.m_instructions[size_t(type)] : QString();
+    if (text.size() >= 2) {
+        const int titleHeight = titled ? h1 : 0;
+        qsizetype at = 0;
+        while (at < text.size()) {
+            if (text[at] == u' ')
+                ++at;
+            if (at >= text.size())
+                break;
+            qsizetype length = text.size() - at;
+            qsizetype next = text.size();
+            if (length > width) {
+                const qsizetype blank = text.lastIndexOf(u' ', at + width);
+                if (blank > at) {
+                    length = blank - at;
+                    next = blank;
+                } else {
+                    length = width;
+                    next = at + width;
+                }
+            }
+            if (add_print_item(LeftMargin() * avg, m_nLine * lh + titleHeight + pieces * h2,
+                               text.mid(at, length)))
+                ++pieces;
+            else
+                Show(qx::msg::kUnableToPrintTitleLine);
+            at = next;
+        }
+    }
+    const int instructionLines = LinesRoundedUp(double(h2) * pieces / lh, roundings);
+    m_nLine += titleLines + instructionLines;
+
+    m_nBaseStyle = kStyleNormal;
+    const bool result = SetStyle(kStyleNormal);
+    if (roundings == 0)
+        ++m_nLine; // a blank line under the instructions
+    else if (roundings == 2 && startLine + pieces + 1 < m_nLine)
+        --m_nLine;
+    return result;
+}
+
+bool CPrintLayout::new_page() {
+    // The break is always kept, even past the item limit: the pages must stay apart.
+    m_printItems.emplace_back(CPrintItem::kPageBreakX, 0, m_nCurStyle, QStringLiteral(" "),
+                              m_nLayoutPage);
+    m_nLine = TopMargin();
+    ++m_nPageCounter;
+    ++m_nLayoutPage;
+    m_nPageCount = m_nLayoutPage;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Texts
+
+bool CPrintLayout::print_text(const QString& text, int xStart, int margin) {
+    bool lastSelection = true;
+    int x = xStart;
+    const bool added = LayOutWords(text, xStart, x, margin, kTextWords, lastSelection);
+    return added && lastSelection;
+}
+
+bool CPrintLayout::LayOutWords(QString text, int xStart, int& x, int margin,
+                               const WordLayout& how, bool& lastSelection) {
+    if (text.isEmpty())
+        return true;
+    CollapseBlanks(text);
+    const int avg = m_geo.avg;
+    const int lh = m_geo.lh;
+    const int limit = (m_geo.C - margin) * avg;
+    const int lineStart = xStart + how.indent;
+    // Where the word goes: a word that starts a line is moved in by the indent.
+    auto placed = [&](int at) { return at == xStart ? lineStart : at; };
+
+    bool added = true;
+    qsizetype p = 0;
+    while (added && p < text.size()) {
+        // The word: up to the next blank (it may start with one), or through an end code
+        // that comes first.
+        qsizetype blank = text.indexOf(u' ', p + 1);
+        if (blank < 0)
+            blank = text.size();
+        qsizetype end = blank;
+        bool endsStyle = false;
+        const qsizetype code = text.indexOf(kEndCode, p);
+        if (code >= 0 && code < blank) {
+            end = code + kCodeLength;
+            endsStyle = true;
+        }
+        const qsizetype rawLength = end - p;
+        qsizetype wordAt = p; // where `word` starts in the text
+        QString word = text.mid(p, rawLength);
+
+        if (word.startsWith(QStringLiteral("{!e"))) {
+            if (m_nCurStyle != m_nBaseStyle)
+                lastSelection = SetStyle(m_nBaseStyle);
+        } else {
+            if (word.startsWith(u' ') && m_nCurStyle == m_nBaseStyle) {
+                x += TextWidth(QStringLiteral(" "));
+                word.remove(0, 1);
+                ++wordAt;
+            }
+            if (word.startsWith(QStringLiteral("{!n"))) {
+                x = xStart;
+                ++m_nLine;
+            }
+            if (word.startsWith(QStringLiteral("{!")) && (word.size() < 3 || word[2] != u'e'))
+                lastSelection = SetStyle(get_style_code(word));
+        }
+
+        QString shown = word;
+        strip_codes(shown);
+        int w = TextWidth(shown);
+        qsizetype next = end;
+
+        if (placed(x) + w > limit) {
+            if (rawLength * avg > limit - lineStart) {
+                // Longer than a whole line: a piece that fills what is left of this line
+                // (or of the next one when not a character is left here).
+                int room = (limit - placed(x)) / avg;
+                if (room < 1 && x != xStart) {
+                    x = xStart;
+                    ++m_nLine;
+                    room = (limit - lineStart) / avg;
+                }
+                const qsizetype cut = CutPoint(word, room);
+                if (cut < word.size()) {
+                    word.truncate(cut);
+                    next = wordAt + cut;
+                    endsStyle = false; // the end code is in the rest
+                }
+            } else {
+                x = xStart;
+                ++m_nLine;
+            }
+        }
+        if (x == xStart && word.startsWith(u' '))
+            word.remove(0, 1);
+        shown = word;
+        strip_codes(shown);
+        w = TextWidth(shown);
+        x = placed(x);
+
+        if (PageFull(m_nLine)) {
+            if (!m_bMeasuring) {
+                if (!add_print_item(xStart, m_nLine * lh, QString::fromLatin1(how.moreText))) {
+                    Show(how.failureText);
+                    added = false;
+                    break;
+                }
+                new_page();
+            } else {
+                ++m_nPageCounter;
+                m_nLine = 1;
+            }
+            lastSelection = SelectStyle(m_nCurStyle);
+        }
+
+        if (!m_bMeasuring) {
+            const int drop = m_nCurStyle == kStyleSubscript ? int(lh * kSubscriptDrop) : 0;
+            if (!add_print_item(x, m_nLine * lh + drop, shown)) {
+                Show(how.failureText);
+                added = false;
+                break;
+            }
+        }
+        x += w;
+        p = next;
+        if (endsStyle)
+            lastSelection = SetStyle(m_nBaseStyle);
+    }
+    // A style left open ends with its text, so labels and texts after it are not in it.
+    if (m_nCurStyle != m_nBaseStyle)
+        lastSelection = SetStyle(m_nBaseStyle);
+    return added;
+}
+
+bool CPrintLayout::print_Multtext(const std::array<QString, 5>& choices, int xStart, int margin,
+                                  bool oneAnswerPerLine) {
+    const int avg = m_geo.avg;
+    const int lh = m_geo.lh;
+    const int limit = (m_geo.C - margin) * avg;
+    // Continuation lines line up with the text after the letter.
+    const WordLayout words = {qx::msg::kMoreAnswers, qx::msg::kUnableToPrintText, 3 * avg};
+
+    bool result = true;
+    bool lastSelection = true;
+    int x = m_geo.C * avg; // beyond the limit: the first choice starts a new line
+    for (int i = 0; i < int(choices.size()); ++i) {
+        const QString& choice = choices[size_t(i)];
+        if (choice.size() < 2)
+            continue;
+        // The text before ended in the normal style and font, so the choice is measured in it.
+        m_nCurStyle = kStyleNormal;
+        const int w0 = TextWidth(choice);
+        if (oneAnswerPerLine || x + w0 + (margin + 6) * avg > limit) {
+            x = xStart;
+            ++m_nLine;
+        } else {
+            x += 3 * avg;
+        }
+        if (PageFull(m_nLine)) {
+            if (!m_bMeasuring) {
+                if (!add_print_item(xStart, m_nLine * lh, QString::fromLatin1(qx::msg::kMoreAnswers))) {
+                    Show(qx::msg::kUnableToPrintText);
+                    return false;
+                }
+                new_page();
+            } else {
+                ++m_nPageCounter;
+                m_nLine = 1;
+            }
+            lastSelection = SelectStyle(m_nCurStyle);
+            x = xStart;
+        }
+
+        const QString letter = QString(QChar(u'A' + i)) + u'.';
+        if (!oneAnswerPerLine)
+            lastSelection = SetStyle(kStyleBold);
+        if (!m_bMeasuring && !add_print_item(x, m_nLine * lh, letter)) {
+            Show(qx::msg::kUnableToPrintTextLetter);
+            result = false;
+        } else {
+            x += 3 * avg;
+        }
+        if (!oneAnswerPerLine)
+            lastSelection = SetStyle(kStyleNormal);
+
+        // x is left after the choice's last word, where the next choice may follow.
+        if (!LayOutWords(choice, xStart, x, margin, words, lastSelection))
+            result = false;
+    }
+    return result && lastSelection;
+}
+
+// ---------------------------------------------------------------------------------------
+// Bitmaps
+
+bool CPrintLayout::LayoutBitmap(QString& text, int x, int y) {
+    const int type = OutputType();
+    if (type == 1 || type == 3)
+        return true;
+    const BitmapReference ref = BitmapReference::Parse(text);
+    const fw::Result<QImage> image = ref.Load(m_strTestDir);
+    if (!image) {
+        // The message stands where the bitmap would have been.
+        add_print_item(x, y, image.error().detail);
+        return false;
+    }
+    const float scale = ref.Scale();
+    const float lines = float(image->height()) * scale / float(m_geo.lh);
+    bool result = true;
+    if (lines + 2 + float(m_geo.B + m_nLine) > float(m_geo.L)) {
+        new_page();
+        result = print_heading();
+    }
+    m_nCurStyle = kStyleBitmap;
+    ++m_nLine;
+    const bool added = add_print_item(LeftMargin() * m_geo.avg, m_nLine * m_geo.lh,
+                                      text.left(ref.Length()));
+    m_nCurStyle = kStyleNormal;
+    if (!added)
+        return false;
+    text = text.mid(ref.Length());
+    m_nLine += int(lines + 1);
+    return result;
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "print/printfonts.h"
+#include "print/printitem.h"
+
+#include "model/pagesettings.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class CQxIdxDoc;
+class PrintDevice;
+
+// Lays a whole test out into print items, page by page: the heading block, then each
+// section with its title, instructions and questions, in the fonts of the job and measured
+// on the device the job prints on, so the layout is the printer's.
+//
+// Units: a character is the normal font's average width (avg); a line is the normal font's
+// height plus its external leading (lh). The layout keeps a line counter from 0 at the
+// top of the page; an item on line n has y = n x lh. A page holds text down to line L - B
+// (L lines per page, B the bottom margin plus the page number lines); every page starts on
+// the top margin's line.
+//
+// The question printers of the section types (CQuestionPrinter, CMatchingPrinter) work
+// through the public operations below; one layout object serves one print_test run and
+// keeps its items until it is destroyed or runs again.
+class CPrintLayout {
+public:
+    // Page geometry, fixed when the layout starts.
+    struct Geometry {
+        int lh = 0;  // line height, device pixels
+        int L = 0;   // lines per page
+        int C = 0;   // characters per line less the right margin
+        int avg = 0; // average character width, device pixels
+        int B = 0;   // bottom reserve: bottom margin + page number lines
+    };
+
+    // What a text layout adds when the page is full, and what it reports when an item
+    // cannot be added (print_text and the choices of print_Multtext differ here).
+    struct WordLayout {
+        const char* moreText;
+        const char* failureText;
+        int indent; // device pixels that a word starting a line is moved in
+    };
+
+    // Laid-out items at most; a layout that would need more reports the item it cannot add
+    // (its printer's message) instead of exhausting memory.
+    static constexpr qsizetype kDefaultItemLimit = 4'000'000;
+
+    CPrintLayout() = default;
+    CPrintLayout(const CPrintLayout&) = delete;
+    CPrintLayout& operator=(const CPrintLayout&) = delete;
+
+    // Lays out the test on the device. Returns true when every part of the last section
+    // (or the heading, for a test without sections) was laid out; false after the messages
+    // of what failed: no normal font ("No font selected..."), page settings that leave no
+    // room for a line of text ("The page settings leave no room for text (print_test)";
+    // then nothing is laid out), or a failed item or font selection. The measuring fonts it
+    // makes on the device are deleted again before it returns. The test is read, not kept.
+    bool print_test(PrintDevice& dc, const CQxIdxDoc& doc);
+
+    // The heading block at the current line: title, teacher and class on the left, the
+    // student fields (when the standard heading is on) on the right, then two blank lines.
+    // False after its message when an item could not be added.
+    bool print_heading();
+    // The section's title and instructions, starting a new page unless five lines remain;
+    // a type outside 0..5 has no instructions. Returns the result of selecting the normal
+    // font again at the end.
+    bool start_secton(const QString& title, int type);
+    // Lays text out word by word from x start on the current line, wrapping at
+    // (C - margin) x avg, with its format codes; the line counter stays on the last line
+    // used. While measuring (m_bMeasuring) nothing is added and a full page only counts.
+    // False after "Unable to print text.(print_text)" when a word could not be added, else
+    // the result of the last font selection. The current style is the base style again
+    // when it returns.
+    bool print_text(const QString& text, int xStart, int margin);
+    // The five choices A to E of a question from x start, each lettered, sharing lines
+    // unless one answer per line is set; choices of fewer than 2 characters are left out
+    // (their letters too). False after a failed item, else the result of the last font
+    // selection.
+    bool print_Multtext(const std::array<QString, 5>& choices, int xStart, int margin,
+                        bool oneAnswerPerLine);
+    // Ends the page: adds the page-break item and goes on at the top margin of the next one.
+    bool new_page();
+    // Appends an item in the current style on the page being laid out. False when the item
+    // limit is reached.
+    bool add_print_item(int x, int y, const QString& text);
+    // A question text that starts with a bitmap reference, in output types 0 and 2: reserves
+    // the bitmap's lines (on a new page under a repeated heading when it does not fit), adds
+    // the bitmap item and takes the reference off the text. When the reference or the file
+    // is bad it adds the message item at (x, y) instead ("Invalid scale facter on bitmap: "
+    // or "Error reading bitmap: " + path), keeps the text and returns false. Types 1 and 3:
+    // true, nothing done. Otherwise returns the repeated heading's result (true without).
+    bool LayoutBitmap(QString& text, int x, int y);
+
+    // Selects the font of the style code; shows the style's message when that fails.
+    bool SelectStyle(int style);
+    // Makes the style current and selects its font; returns the selection's result.
+    bool SetStyle(int style);
+    // The width of text in the selected font.
+    int TextWidth(const QString& text) const;
+
+    // Style code of the word's first format code ("{!b!}" bold and so on); the base style
+    // for any other letter or none.
+    int get_style_code(const QString& word) const;
+    // Removes the word's format codes: while it holds "{!" and also "!}" anywhere, the five
+    // characters from the first "{!".
+    static void strip_codes(QString& word);
+
+    // The answer blank: '_' repeated the underline size times.
+    QString AnswerBlank() const;
+    // "A" to "E" for an answer index 0..4, "?" for any other.
+    static QString AnswerLetter(int index);
+
+    void SetItemLimit(qsizetype limit) { m_nItemLimit = limit; }
+
+    // The laid-out job.
+    std::vector<CPrintItem> m_printItems;
+
+    // Style of the font last selected, and the style "{!e!}" returns to (6 during a title,
+    // 3 during instructions, -1 elsewhere).
+    int m_nCurStyle = kStyleNormal;
+    int m_nBaseStyle = kStyleNormal;
+    // Page being laid out (from 1; after the layout the last page) and the page total the
+    // footer shows.
+    int m_nLayoutPage = 1;
+    int m_nPageCount = 0;
+    // The page number lines, and the bottom margin before they were added to it.
+    int m_nFooterLines = 0;
+    int m_nFooterBottom = 0;
+    // Measuring pass of the Multiple Choice printer: nothing is added, pages only counted.
+    bool m_bMeasuring = false;
+    bool m_bFirstSection = true;
+
+    // The run's state: the settings copy (bottom margin raised by the page number lines),
+    // the measuring fonts, the line counter, the pages begun and the question number offset.
+    CPageSettings m_settings;
+    CPrintFonts m_fonts;
+    int m_nLine = 0;
+    int m_nPageCounter = 1;
+    int m_nNumberOffset = 0;
+    Geometry m_geo;
+
+    // The device of the run in progress; null outside print_test.
+    PrintDevice* m_pDC = nullptr;
+
+    int TopMargin() const { return m_settings.m_nMargins[CPageSettings::kTop]; }
+    int LeftMargin() const { return m_settings.m_nMargins[CPageSettings::kLeft]; }
+    int RightMargin() const { return m_settings.m_nMargins[CPageSettings::kRight]; }
+    int OutputType() const { return m_settings.m_nOutputType; }
+    // The line counter has gone past the page's last text line.
+    bool PageFull(int line) const { return m_geo.B + line > m_geo.L; }
+
+private:
+    // The words of text from x (left after the last word), wrapping back to x start, as
+    // print_text and the choices lay them out. Returns false after how.failureText when an
+    // item could not be added; lastSelection takes each font selection's result.
+    bool LayOutWords(QString text, int xStart, int& x, int margin, const WordLayout& how,
+                     bool& lastSelection);
+    // True when a line of text fits on the page and every text of the test has at least
+    // one character of room; shows the message otherwise.
+    bool CheckRoom(const CQxIdxDoc& doc);
+    // The printer of the section's type.
+    bool PrintSection(int type, const QString& path, int count);
+
+    QString m_strTestDir;
+    qsizetype m_nItemLimit = kDefaultItemLimit;
+};

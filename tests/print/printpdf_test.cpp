@@ -1,0 +1,157 @@
+// A test printed end to end through the Qt device into a PDF at 600 dpi, in every output
+// type: the page count and the order of the texts as pdftotext reads them back.
+#include "print/printjob.h"
+#include "print/qtprintdevice.h"
+
+#include "print/layouttesthelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using laytest::SectionRecord;
+
+// The text of a PDF, page by page as pdftotext lays it out (pages end with a form feed).
+QString PdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Where the first of `texts` not found in order is, or -1 when all are there in order.
+int FirstOutOfOrder(const QString& text, const QStringList& texts) {
+    qsizetype at = 0;
+    for (int i = 0; i < texts.size(); ++i) {
+        at = text.indexOf(texts[i], at);
+        if (at < 0)
+            return i;
+        at += texts[i].size();
+    }
+    return -1;
+}
+
+class PrintToPdf : public laytest::LayoutFixture {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed";
+        printtest::WriteBytes(QDir(dir()).filePath("CELL.BMP"), laytest::BitmapFile(200, 150));
+        Section(".001", {"{~CELL.BMP:;300~}Describe the cell shown above, naming each part you "
+                         "can see and what it does for the cell as a whole.",
+                         "The nucleus holds the genes.",
+                         "Why do {!b!}leaves{!e!} fall in autumn?", "Less light."});
+        Section(".002", {"Which gas do plants take in?", "Oxygen", "Carbon dioxide", "Nitrogen",
+                         "Helium", "Argon", "1"});
+        Section(".003", {"Heart", "Pumps blood", "1700000000", "Lung", "Exchanges gases",
+                         "1700000001", "Kidney", "Filters blood", "1700000002"});
+        Section(".004", {"Water boils at 100 degrees at sea level.", "1", "H{!e!}{!s!}2{!e!}O is salt.",
+                         "0"});
+        Section(".005", {"The powerhouse of the cell", "Mitochondria"});
+        Section(".006", {"[~ANSWER~]", "Mammal", "Bird", "Fish", "", "", "0",
+                         "Dolphin", "", "", "", "", "", "0", "Eagle", "", "", "", "", "", "1"});
+    }
+
+    CPageSettings Settings(int output) const {
+        CPageSettings s;
+        s.SetDefaults();
+        s.m_strTitle = QStringLiteral("Biology");
+        s.m_strTeacher = QStringLiteral("Ms. Green");
+        s.m_strClass = QStringLiteral("Period 3");
+        s.m_nEssaySpace = 12;
+        s.m_nOutputType = qint16(output);
+        s.m_fonts[CPageSettings::kNormalFont] = printtest::Font("Liberation Serif", -100);
+        s.m_fonts[CPageSettings::kTitlesFont] = printtest::Font("Liberation Sans", -117, 700);
+        LogFont instructions = printtest::Font("Liberation Serif", -100);
+        instructions.lfItalic = 1;
+        s.m_fonts[CPageSettings::kInstructionsFont] = instructions;
+        return s;
+    }
+
+    // Prints the whole test of output type `output` into a PDF; gives its path and the
+    // job's page count.
+    QString Print(int output, int& pages) {
+        const std::unique_ptr<CQxIdxDoc> doc =
+            Doc(Settings(output), {{kEssay, "Essays", ".001", 2},
+                                   {kMultipleChoice, "Multiple Choice", ".002", 1},
+                                   {kMatching, "Matching", ".003", 3},
+                                   {kTrueFalse, "True or False", ".004", 2},
+                                   {kIdentification, "Identification", ".005", 1},
+                                   {kGroupAnswer, "Groups", ".006", 3}});
+        const QString path = QDir(dir()).filePath(QStringLiteral("test-%1.pdf").arg(output));
+        QPdfWriter writer(path);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                         QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+        QtPrintDevice device(writer);
+        PrintJob job(*doc);
+        EXPECT_TRUE(job.Begin(device));
+        pages = job.PageCount();
+        EXPECT_TRUE(job.Print(device, 1, pages));
+        job.End(device);
+        EXPECT_TRUE(device.Finish());
+        // Kept for looking at when asked to.
+        const QByteArray keep = qgetenv("QX_KEEP_PDF_DIR");
+        if (!keep.isEmpty())
+            QFile::copy(path, QDir(QString::fromLocal8Bit(keep)).filePath(QFileInfo(path).fileName()));
+        return path;
+    }
+};
+
+TEST_F(PrintToPdf, EveryOutputTypePrintsItsTextsInOrderOnItsPages) {
+    const struct {
+        int output;
+        QStringList texts;
+        QStringList absent;
+    } cases[] = {
+        {0,
+         {"Biology", "Name", "Ms. Green", "Student No.", "Period 3", "Date", "Essays", "ESSAY --",
+          "1.", "Describe the cell", "2.", "Why do", "leaves", "fall in autumn?",
+          "Multiple Choice", "MULTIPLE CHOICE --", "Which gas", "A.", "Oxygen", "B.",
+          "Carbon dioxide", "Matching", "Heart", "Lung", "Kidney", "True or False",
+          "Water boils", "Identification", "The powerhouse", "Groups", "Mammal", "Dolphin",
+          "Eagle"},
+         {"Less light.", "Mitochondria"}},
+        {1,
+         {"Biology", "Essays", "1.", "The nucleus holds the genes.", "2.", "Less light.",
+          "Multiple Choice", "B", "1.", "Matching", "True or False", "T", "F", "Identification",
+          "Mitochondria", "Groups"},
+         {"Describe the cell", "Which gas", "Heart", "Water boils", "Dolphin", "Mammal"}},
+        {2,
+         {"Biology", "Essays", "Describe the cell", "The nucleus holds the genes.", "Why do",
+          "Less light.", "Which gas", "Oxygen", "Heart", "Pumps blood", "Water boils",
+          "The powerhouse", "Mitochondria", "Mammal", "Dolphin"},
+         {}},
+        {3,
+         {"Biology", "Name", "Essays", "1.", "2.", "Multiple Choice", "Matching",
+          "True or False", "Identification", "Groups"},
+         {"Describe the cell", "Less light.", "Which gas", "Heart", "Pumps blood", "Mitochondria"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("output type " + std::to_string(c.output));
+        int pages = 0;
+        const QString text = PdfText(Print(c.output, pages));
+        EXPECT_GE(pages, 1);
+        EXPECT_EQ(text.count(u'\f'), pages);
+        const int missing = FirstOutOfOrder(text, c.texts);
+        EXPECT_EQ(missing, -1) << "not in order from: "
+                               << (missing >= 0 ? c.texts[missing].toStdString() : "")
+                               << "\n" << text.toStdString();
+        for (const QString& absent : c.absent)
+            EXPECT_FALSE(text.contains(absent)) << absent.toStdString();
+        // Every page ends with its footer.
+        QStringList footers;
+        for (int page = 1; page <= pages; ++page)
+            footers << QStringLiteral("%1 of %2").arg(page).arg(pages);
+        EXPECT_EQ(FirstOutOfOrder(text, footers), -1) << text.toStdString();
+        EXPECT_TRUE(m_sink.empty()) << m_sink.texts().join(u'\n').toStdString();
+    }
+}
+
+} // namespace
