@@ -3,6 +3,7 @@
 #include "app/aboutdlg.h"
 #include "app/mainframe.h"
 #include "app/placeholderfile.h"
+#include "app/printbatch.h"
 #include "app/modalrunner.h"
 #include "app/qxidxview.h"
 #include "app/sectionpreviewview.h"
@@ -106,8 +107,7 @@ CQxApp::CQxApp(Options options)
             s.enabled = i < m_recentFiles.count();
         });
     }
-    // Print Batch (32813) joins this map with the batch printing; until then it shows
-    // disabled.
+    m_commands.on(kPrintBatch, [this] { RunPrintBatchCommand(m_pMainWnd.get()); });
 }
 
 CQxApp::~CQxApp() {

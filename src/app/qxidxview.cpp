@@ -1,5 +1,6 @@
 #include "app/qxidxview.h"
 
+#include "app/batchtestsdlg.h"
 #include "app/placeholderfile.h"
 #include "app/qxapp.h"
 #include "app/sectionlistbox.h"
@@ -99,9 +100,15 @@ CQxIdxView::CQxIdxView(fw::CommandRegistry& registry, QWidget* parent)
         s.checked = CQxApp::instance() && CQxApp::instance()->m_bLargeToolBar;
     });
     m_commands.on(kTemplate, [this] { OnTemplate(); });
-    // Printing (Print 57607, Print Preview 57609) and Batch Tests (32812) join this map with
-    // the print hooks and batch generation; until then nothing answers them and they show
-    // disabled.
+    m_commands.on(kBatchTests, [this] {
+        if (CQxIdxDoc* doc = GetDocument())
+            RunBatchTestsCommand(*doc, this);
+    });
+    m_commands.onUpdate(kBatchTests, [this](fw::CommandState& s) {
+        s.enabled = GetDocument() && !GetDocument()->HasNoSections();
+    });
+    // Printing (Print 57607, Print Preview 57609) joins this map with the print hooks; until
+    // then nothing answers them and they show disabled.
 }
 
 CQxIdxView::~CQxIdxView() {

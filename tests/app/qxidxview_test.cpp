@@ -1,3 +1,5 @@
+#include "app/batchtestsdlg.h"
+#include "app/modalrunner.h"
 #include "app/sectionpreviewview.h"
 #include "model/sectiondoc.h"
 #include "fw/core/inifile.h"
@@ -9,6 +11,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -529,3 +532,28 @@ TEST_F(TestWindow, LargeButtonsOfTheTestWindowToggleTheSameSetting) {
 }
 
 } // namespace
+
+TEST_F(TestWindow, BatchTestsNeedsASectionAndRunsItsDialog) {
+    open({});
+    EXPECT_FALSE(run(qx::cmd::kBatchTests)); // disabled: nothing to generate from
+    stop();
+
+    open(abcd());
+    int shown = 0;
+    ModalRunner::Scoped cancel([&shown](QDialog& d) {
+        shown += dynamic_cast<CBatchTestsDlg*>(&d) != nullptr;
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(run(qx::cmd::kBatchTests));
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(QDir(dir.path()).entryList({"batch*"}, QDir::Files).isEmpty());
+}
+
+TEST_F(TestWindow, PrintBatchAsksForAFolderFromTheMainWindow) {
+    start();
+    const std::size_t asked = prompter.requests.size();
+    prompter.answers.clear(); // the folder box is cancelled
+    EXPECT_TRUE(run(qx::cmd::kPrintBatch));
+    EXPECT_EQ(prompter.requests.size(), asked + 1);
+    EXPECT_TRUE(sink.empty());
+}
