@@ -203,14 +203,14 @@ TEST_F(StartUp, FirstStartHasSmallButtonsInTheToolBarOrder) {
     EXPECT_EQ(app->mainFrame()->indicators().size(), 3u);
 }
 
-TEST_F(StartUp, PrintAndBatchCommandsShowDisabledUntilTheirHandlersCome) {
+TEST_F(StartUp, WithoutATestWindowOnlyTheMainWindowsCommandsAreEnabled) {
     start({"-e"});
     app->registry().updateAll();
-    for (int id : {qx::cmd::kPrintBatch, qx::cmd::kFilePrint, qx::cmd::kFilePrintPreview,
+    for (int id : {qx::cmd::kFilePrint, qx::cmd::kFilePrintPreview, qx::cmd::kBatchTests,
                    qx::cmd::kInsertQuestion})
         EXPECT_FALSE(app->registry().action(id)->isEnabled()) << id;
-    for (int id :
-         {qx::cmd::kFileNew, qx::cmd::kFileOpen, qx::cmd::kAppAbout, qx::cmd::kLargeButtons})
+    for (int id : {qx::cmd::kFileNew, qx::cmd::kFileOpen, qx::cmd::kAppAbout,
+                   qx::cmd::kLargeButtons, qx::cmd::kPrintBatch})
         EXPECT_TRUE(app->registry().action(id)->isEnabled()) << id;
 }
 
