@@ -1,5 +1,7 @@
 #include "app/printbatch.h"
 
+#include "app/printcommands.h"
+
 #include "app/qxapp.h"
 #include "app/setupsheet.h"
 #include "model/batchfiles.h"
@@ -10,8 +12,6 @@
 #include "fw/core/fileprompter.h"
 #include "fw/core/messagesink.h"
 #include "fw/ui/mdidoctemplate.h"
-#include "print/printjob.h"
-#include "print/qtprintdevice.h"
 
 #include "messagecatalogue.h"
 
@@ -144,18 +144,6 @@ CPrintBatch::Outcome CPrintBatch::PrintFolder(const QString& dir) {
     return outcome;
 }
 
-bool PrintTestWithoutDialog(CQxIdxDoc& doc, QPrinter& printer) {
-    if (!PrintJob::CanPrint(doc))
-        return false;
-    PrintJob job(doc);
-    QtPrintDevice device(printer);
-    bool printed = job.Begin(device) && job.Print(device, 1, job.PageCount());
-    job.End(device);
-    // Only a finished device has really printed (a PDF is written at the end).
-    printed = device.Finish() && printed;
-    return printed;
-}
-
 void RunPrintBatchCommand(QWidget* parent) {
     CPrintBatch::Seams seams;
     seams.chooseFile = [] {
@@ -173,7 +161,7 @@ void RunPrintBatchCommand(QWidget* parent) {
     seams.runSheet = [parent](CPageSettings& settings) { return RunSetupSheet(settings, parent); };
     seams.printTest = [](CQxIdxDoc& doc) {
         CQxApp* app = CQxApp::instance();
-        return app && PrintTestWithoutDialog(doc, app->printer());
+        return app && CPrintCommands::PrintWithoutDialog(doc, app->printer());
     };
     seams.openTests = [] {
         QStringList paths;

@@ -64,11 +64,6 @@ private:
     Seams m_seams;
 };
 
-// Prints doc on printer as it is set up, without the print dialog: the whole test laid out
-// and every page drawn. False when the test cannot be printed (no normal font), its layout
-// failed or the printer failed; the print job has said why.
-bool PrintTestWithoutDialog(CQxIdxDoc& doc, QPrinter& printer);
-
 // The File menu's Print Batch command: the folder through the installed file prompter,
 // the Page Setup sheet over parent, printing on the application's current printer, and the
 // tests of the application's test windows counting as open.

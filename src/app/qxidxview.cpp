@@ -2,6 +2,7 @@
 
 #include "app/batchtestsdlg.h"
 #include "app/placeholderfile.h"
+#include "app/printcommands.h"
 #include "app/qxapp.h"
 #include "app/sectionlistbox.h"
 #include "app/sectiontitledlg.h"
@@ -107,8 +108,8 @@ CQxIdxView::CQxIdxView(fw::CommandRegistry& registry, QWidget* parent)
     m_commands.onUpdate(kBatchTests, [this](fw::CommandState& s) {
         s.enabled = GetDocument() && !GetDocument()->HasNoSections();
     });
-    // Printing (Print 57607, Print Preview 57609) joins this map with the print hooks; until
-    // then nothing answers them and they show disabled.
+    m_commands.on(kFilePrint, [this] { OnFilePrint(); });
+    m_commands.on(kFilePrintPreview, [this] { OnFilePrintPreview(); });
 }
 
 CQxIdxView::~CQxIdxView() {
@@ -436,4 +437,16 @@ void CQxIdxView::OnPageSetup() {
 void CQxIdxView::OnTemplate() {
     if (CQxIdxDoc* doc = GetDocument())
         RunTemplateCommand(*doc);
+}
+
+void CQxIdxView::OnFilePrint() {
+    CQxApp* app = CQxApp::instance();
+    if (CQxIdxDoc* doc = GetDocument(); doc && app)
+        CPrintCommands::Print(*doc, app->printer(), this);
+}
+
+void CQxIdxView::OnFilePrintPreview() {
+    CQxApp* app = CQxApp::instance();
+    if (CQxIdxDoc* doc = GetDocument(); doc && app)
+        CPrintCommands::Preview(*doc, app->printer(), this);
 }

@@ -77,6 +77,9 @@ public:
     void OnDblclkSectionList();
     void OnLargeButtons();
     void OnPageSetup();
+    // Print and Print Preview of the test on the application's current printer.
+    void OnFilePrint();
+    void OnFilePrintPreview();
     void OnTemplate();
 
     // The next free section extension of the test at testPath, empty when all are taken.

@@ -33,12 +33,12 @@ bool PrintJob::Begin(PrintDevice& dc) {
         m_layout.m_printItems.clear();
         return false;
     }
-    PrepareDevice(dc);
+    AttachDevice(dc);
     m_bReady = true;
     return true;
 }
 
-void PrintJob::PrepareDevice(PrintDevice& dc) {
+void PrintJob::AttachDevice(PrintDevice& dc) {
     CPageSettings settings;
     m_doc.GetPageSettings(settings);
     create_print_fonts(dc, m_printFonts, settings);
@@ -62,7 +62,7 @@ bool PrintJob::PrintPage(PrintDevice& dc, int page) {
     if (!IsReady() || page < 1 || page > PageCount())
         return false;
     if (m_fontDevice != &dc)
-        PrepareDevice(dc);
+        AttachDevice(dc);
     m_nCurStyle = kStyleNormal;
     select_font(m_printFonts, kStyleNormal, dc);
 
@@ -106,6 +106,9 @@ bool PrintJob::DrawFooter(PrintDevice& dc, int page) {
 }
 
 bool PrintJob::Print(PrintDevice& dc, int from, int to) {
+    if (!IsReady())
+        return false;
+    AttachDevice(dc);
     from = std::max(from, 1);
     to = std::min(to, PageCount());
     for (int page = from; page <= to; ++page) {

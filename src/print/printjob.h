@@ -20,6 +20,10 @@ class PrintDevice;
 // A job whose layout failed prints nothing (the layout showed why). The first failed
 // output step (the printer was cancelled or failed) is reported once, "Print canceled or in
 // error", and ends the job: later pages are not drawn.
+//
+// With Qt: a QtPrintDevice on the printer of the print (or preview) request; Begin once,
+// then Print(device, first, last) for each request (a preview refresh may bring a new
+// device: Print makes the fonts on it), End, and Finish the device.
 class PrintJob {
 public:
     // The test is read when the job begins and when bitmaps are drawn; not owned, it must
@@ -41,14 +45,19 @@ public:
     // Pages of the laid-out job (1 at least once begun); 0 before Begin or after a failed one.
     int PageCount() const { return m_bReady ? m_layout.m_nLayoutPage : 0; }
 
+    // Makes the print fonts on the device, for drawing on a device the job did not begin on
+    // (each new device, even one at the address of an earlier one).
+    void AttachDevice(PrintDevice& dc);
     // Draws page (1..PageCount) on the device: its items in their fonts, bitmaps scaled, and
     // the footer "page of count" centred on the line lines-per-page less the bottom margin
-    // when the page number setting is 1 or more. A device other than the one the job began
-    // on gets the print fonts made first. False when the job is not ready, the page is out
-    // of range, or an output step failed (reported once; the job has failed).
+    // when the page number setting is 1 or more. The fonts are those of the device the job
+    // began on or was last attached to (another one gets them made first). False when the
+    // job is not ready, the page is out of range, or an output step failed (reported once;
+    // the job has failed).
     bool PrintPage(PrintDevice& dc, int page);
-    // Pages from..to (cut to the job's pages), starting a new device page before each but
-    // the first. False as PrintPage, or when a new page cannot be started.
+    // Attaches the device, then draws pages from..to (cut to the job's pages), starting a new
+    // device page before each but the first. False as PrintPage, or when a new page cannot be
+    // started.
     bool Print(PrintDevice& dc, int from, int to);
 
     // Frees the items and deletes the print fonts on the device (End() without one only
@@ -71,7 +80,6 @@ public:
     bool DrawBitmapItem(int x, int y, const QString& reference, PrintDevice& dc);
 
 private:
-    void PrepareDevice(PrintDevice& dc);
     bool DrawFooter(PrintDevice& dc, int page);
     // Reports the first failed output step and ends the job; always false.
     bool Failed();

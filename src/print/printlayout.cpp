@@ -393,9 +393,11 @@ bool CPrintLayout::start_secton(const QString& title, int type) {
 }
 
 bool CPrintLayout::new_page() {
-    // The break is always kept, even past the item limit: the pages must stay apart.
-    m_printItems.emplace_back(CPrintItem::kPageBreakX, 0, m_nCurStyle, QStringLiteral(" "),
-                              m_nLayoutPage);
+    // Past the item limit the break is left out too (a page's items end where the next
+    // page's begin anyway); the layout fails at its next item.
+    if (qsizetype(m_printItems.size()) < m_nItemLimit)
+        m_printItems.emplace_back(CPrintItem::kPageBreakX, 0, m_nCurStyle, QStringLiteral(" "),
+                                  m_nLayoutPage);
     m_nLine = TopMargin();
     ++m_nPageCounter;
     ++m_nLayoutPage;

@@ -82,7 +82,8 @@ public:
     // selection.
     bool print_Multtext(const std::array<QString, 5>& choices, int xStart, int margin,
                         bool oneAnswerPerLine);
-    // Ends the page: adds the page-break item and goes on at the top margin of the next one.
+    // Ends the page: adds the page-break item (unless the item limit is reached) and goes on
+    // at the top margin of the next one. Always true.
     bool new_page();
     // Appends an item in the current style on the page being laid out. False when the item
     // limit is reached.

@@ -1,4 +1,5 @@
 #include "app/printbatch.h"
+#include "app/printcommands.h"
 
 #include "model/essaydoc.h"
 #include "model/pagesettings.h"
@@ -306,7 +307,7 @@ TEST_F(PrintBatchTest, PrintsATestWithoutTheDialog) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path("out.pdf"));
-    EXPECT_TRUE(PrintTestWithoutDialog(doc, printer));
+    EXPECT_TRUE(CPrintCommands::PrintWithoutDialog(doc, printer));
     EXPECT_TRUE(Bytes(path("out.pdf")).startsWith("%PDF"));
     EXPECT_TRUE(m_sink.empty());
 
@@ -315,7 +316,7 @@ TEST_F(PrintBatchTest, PrintsATestWithoutTheDialog) {
     none.m_fonts[CPageSettings::kNormalFont] = LogFont{};
     doc.SetPageSettings(none);
     printer.setOutputFileName(path("none.pdf"));
-    EXPECT_FALSE(PrintTestWithoutDialog(doc, printer));
+    EXPECT_FALSE(CPrintCommands::PrintWithoutDialog(doc, printer));
     EXPECT_EQ(m_sink.texts(), QStringList{Text(qx::msg::kNoPrintFont)});
     EXPECT_FALSE(QFileInfo::exists(path("none.pdf")));
 }

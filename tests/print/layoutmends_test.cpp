@@ -124,6 +124,20 @@ TEST_F(WholeLayout, AnswerSpaceLongerThanAPageBreaksAsManyPagesAsItNeeds) {
     }
 }
 
+TEST_F(WholeLayout, PageBreaksPastTheItemLimitAreNotKept) {
+    CPageSettings s = laytest::CaseSettings();
+    s.m_nEssaySpace = 32767; // about 1260 pages of space after each question
+    Section(QStringLiteral(".001"), {"A", "a", "B", "b"});
+    const std::unique_ptr<CQxIdxDoc> doc = Doc(s, {{kEssay, "S", ".001", 2}});
+    FakePrintDevice dc(600, 600);
+    CPrintLayout layout;
+    layout.SetItemLimit(100);
+    EXPECT_FALSE(layout.print_test(dc, *doc));
+    EXPECT_EQ(layout.m_printItems.size(), 100u);
+    EXPECT_GT(layout.m_nLayoutPage, 1000);
+    EXPECT_EQ(m_sink.texts(), QStringList{Msg(qx::msg::kUnableToPrintNumberEssay)});
+}
+
 TEST_F(WholeLayout, BadBitmapReferencesLeaveTheirMessageEvenAtTheLeftEdge) {
     printtest::WriteBytes(QDir(dir()).filePath("CELL.BMP"), laytest::BitmapFile(20, 200));
     const QString folder = dir();

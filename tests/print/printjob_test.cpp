@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using laytest::SectionRecord;
@@ -245,6 +247,24 @@ TEST_F(PrintJobTest, AnotherDeviceGetsTheFontsBeforeItsFirstPage) {
     EXPECT_EQ(Output(preview),
               (QStringList{"text p1 50 100 Normal '1. '", "text p1 80 100 Normal 'A'",
                            "text p1 270 560 Normal '1 of 9'"}));
+    EXPECT_TRUE(m_sink.empty());
+}
+
+TEST_F(PrintJobTest, EachPrintRequestMakesTheFontsOnItsDevice) {
+    // A preview refresh: the job laid out once, each refresh on a new device, which may
+    // stand where the last one stood.
+    const std::unique_ptr<CQxIdxDoc> doc = SpacedTest();
+    PrintJob job(*doc);
+    std::optional<FakePrintDevice> device;
+    device.emplace(600, 600);
+    ASSERT_TRUE(job.Begin(*device));
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        device.emplace(600, 600);
+        EXPECT_TRUE(job.Print(*device, 1, 1));
+        EXPECT_EQ(Output(*device),
+                  (QStringList{"text p1 50 100 Normal '1. '", "text p1 80 100 Normal 'A'",
+                               "text p1 270 560 Normal '1 of 9'"}));
+    }
     EXPECT_TRUE(m_sink.empty());
 }
 

@@ -1,0 +1,131 @@
+#include "app/printcommands.h"
+
+#include "app/modalrunner.h"
+#include "model/essaydoc.h"
+#include "model/qxidxdoc.h"
+#include "fw/core/recordingmessagesink.h"
+#include "messagecatalogue.h"
+
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A test of ten essay questions (about three pages) with a normal print font.
+class PrintCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CEssayDoc essays(dir.filePath("BIO.001"));
+        for (int i = 1; i <= 10; ++i)
+            essays.AddQuestion(QStringLiteral("Question number %1?").arg(i), "answer");
+        ASSERT_TRUE(essays.SaveFile());
+        CQxIdxDoc writer;
+        writer.SetNameAndDir("BIO", dir.path() + u'/');
+        writer.SetDefaultPageSettings();
+        CPageSettings settings;
+        writer.GetPageSettings(settings);
+        settings.m_fonts[CPageSettings::kNormalFont].SetFaceName("Liberation Serif");
+        settings.m_fonts[CPageSettings::kNormalFont].lfHeight = -100;
+        writer.SetPageSettings(settings);
+        writer.AddSection(0, 10, "Essays", ".001");
+        ASSERT_TRUE(writer.OnSaveDocument(dir.filePath("BIO.idx")));
+        ASSERT_TRUE(doc.OnOpenDocument(dir.filePath("BIO.idx"))) << sink.texts().join("; ").toStdString();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("out.pdf"));
+    }
+
+    // Pages of the written PDF by pdfinfo; -1 when pdfinfo is not installed.
+    int pdfPages() const {
+        if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+            return -1;
+        QProcess p;
+        p.start("pdfinfo", {dir.filePath("out.pdf")});
+        p.waitForFinished();
+        for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+            if (line.startsWith("Pages:"))
+                return line.mid(6).trimmed().toInt();
+        return 0;
+    }
+
+    QTemporaryDir dir;
+    fw::RecordingMessageSink sink;
+    fw::ScopedMessageSink guard{sink};
+    CQxIdxDoc doc;
+    QPrinter printer{QPrinter::HighResolution};
+};
+
+TEST_F(PrintCommandsTest, PrintShowsTheDialogAndPrintsTheChosenPages) {
+    int dialogs = 0;
+    ModalRunner::Scoped answer([&](QDialog& d) {
+        dialogs += dynamic_cast<QPrintDialog*>(&d) != nullptr;
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(CPrintCommands::Print(doc, printer, nullptr));
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(sink.empty()) << sink.texts().join("; ").toStdString();
+    const int pages = pdfPages();
+    if (pages >= 0)
+        EXPECT_EQ(pages, 1);
+}
+
+TEST_F(PrintCommandsTest, MarkedTestPrintsEveryPageWithoutTheDialog) {
+    doc.m_bPrintNoDialog = true;
+    int dialogs = 0;
+    ModalRunner::Scoped answer([&](QDialog&) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(CPrintCommands::Print(doc, printer, nullptr));
+    EXPECT_EQ(dialogs, 0);
+    const int pages = pdfPages();
+    if (pages >= 0)
+        EXPECT_GE(pages, 2);
+}
+
+TEST_F(PrintCommandsTest, CancelledDialogPrintsNothing) {
+    ModalRunner::Scoped answer([](QDialog&) { return int(QDialog::Rejected); });
+    EXPECT_FALSE(CPrintCommands::Print(doc, printer, nullptr));
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.pdf")));
+}
+
+TEST_F(PrintCommandsTest, PreviewShowsTheLaidOutPages) {
+    int previewPages = 0;
+    ModalRunner::Scoped answer([&](QDialog& d) {
+        if (auto* widget = d.findChild<QPrintPreviewWidget*>()) {
+            widget->updatePreview();
+            previewPages = widget->pageCount();
+        }
+        return int(QDialog::Rejected);
+    });
+    CPrintCommands::Preview(doc, printer, nullptr);
+    EXPECT_GE(previewPages, 2);
+    EXPECT_TRUE(sink.empty()) << sink.texts().join("; ").toStdString();
+}
+
+TEST_F(PrintCommandsTest, WithoutANormalFontNothingStarts) {
+    CPageSettings settings;
+    doc.GetPageSettings(settings);
+    settings.m_fonts[CPageSettings::kNormalFont] = LogFont{};
+    doc.SetPageSettings(settings);
+    int dialogs = 0;
+    ModalRunner::Scoped answer([&](QDialog&) {
+        ++dialogs;
+        return int(QDialog::Accepted);
+    });
+    EXPECT_FALSE(CPrintCommands::Print(doc, printer, nullptr));
+    CPrintCommands::Preview(doc, printer, nullptr);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(sink.texts(), QStringList(2, QString::fromLatin1(qx::msg::kNoPrintFont)));
+}
+
+} // namespace
