@@ -1,27 +1,20 @@
 // Generating 99 batch tests from a six-section test of 1,200 questions, against writing the
 // same output bytes plainly (the "ratio_to_plain_copy" counter; 1.0 = as fast as the writes
 // alone). Run by hand: ./build/bench/batch_bench
+#include "support/benchtest.h"
+
 #include "fw/core/clock.h"
 #include "fw/core/filehelpers.h"
-#include "fw/core/recordingmessagesink.h"
 #include "model/batchfiles.h"
 #include "model/batchgenerator.h"
-#include "model/essaydoc.h"
-#include "model/groupdoc.h"
-#include "model/identdoc.h"
-#include "model/matchdoc.h"
-#include "model/multdoc.h"
 #include "model/qxidxdoc.h"
-#include "model/tfdoc.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -30,44 +23,6 @@ namespace {
 
 constexpr int kPerSection = 200; // six sections: 1,200 questions
 constexpr int kTests = 99;
-
-QString text(int i) {
-    return QStringLiteral("Question %1: {!b!}which{!e!} of these holds for the case given above?")
-        .arg(i);
-}
-
-// A test of six sections, one of each type, kPerSection questions each; Group Answer has an
-// answer group before every ten questions.
-void makeTest(const QString& dir, CQxIdxDoc& test) {
-    const QString base = dir + QStringLiteral("BIG");
-    const std::array<QString, 5> choices = {"first answer", "second answer", "third answer",
-                                            "fourth answer", "none of the above"};
-    CEssayDoc essay(base + ".001");
-    CMultDoc mult(base + ".002");
-    CMatchDoc match(base + ".003");
-    CTfDoc tf(base + ".004");
-    CIdentDoc ident(base + ".005");
-    CGroupDoc group(base + ".006");
-    for (int i = 0; i < kPerSection; ++i) {
-        essay.AddQuestion(text(i), "An answer");
-        mult.AddQuestion(text(i), choices, i % 5);
-        match.AddQuestion(text(i), "match", 851400000 + i);
-        tf.AddQuestion(text(i), i % 2 ? "1" : "0");
-        ident.AddQuestion(text(i), "thing");
-        if (i % 11 == 0)
-            group.AddQuestion("[~ANSWER~]", choices, 0);
-        else
-            group.AddQuestion(text(i), choices, i % 5);
-    }
-    CSectionDoc* docs[] = {&essay, &mult, &match, &tf, &ident, &group};
-    test.SetNameAndDir("BIG", dir);
-    test.SetDefaultPageSettings();
-    for (int t = 0; t < 6; ++t) {
-        docs[t]->SaveFile();
-        test.AddSection(qint16(t), kPerSection, QStringLiteral("Section %1").arg(t + 1),
-                        QStringLiteral(".00%1").arg(t + 1));
-    }
-}
 
 // Each file replaced whole through a temporary file, as the generator writes them.
 void writePlainly(const std::vector<std::pair<QString, QByteArray>>& files) {
@@ -83,7 +38,8 @@ void BM_GenerateBatch99(benchmark::State& state) {
     QTemporaryDir dir;
     const QString folder = dir.path() + u'/';
     CQxIdxDoc test;
-    makeTest(folder, test);
+    benchtest::MakeSixSectionTest(folder, "BIG", {kPerSection, kPerSection, kPerSection,
+                                  kPerSection, kPerSection, kPerSection}, test);
     fw::FakeClock clock(1700000000);
     fw::ScopedClock clockScope(clock);
     const std::vector<int> counts(6, 150);
@@ -126,11 +82,5 @@ BENCHMARK(BM_GenerateBatch99)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    fw::RecordingMessageSink sink;
-    fw::ScopedMessageSink guard(sink);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchtest::RunBenchmarks(argc, argv);
 }

@@ -1,65 +1,30 @@
 // Open and save of a large test, and copying a section file against a plain file copy.
 // Run by hand: ./build/bench/model_bench
-#include "fw/core/recordingmessagesink.h"
-#include "model/essaydoc.h"
-#include "model/groupdoc.h"
-#include "model/identdoc.h"
-#include "model/matchdoc.h"
-#include "model/multdoc.h"
-#include "model/qxidxdoc.h"
-#include "model/sectionfilecopy.h"
-#include "model/tfdoc.h"
+#include "support/benchtest.h"
 
-#include <QCoreApplication>
+#include "model/qxidxdoc.h"
+#include "model/sectiondoc.h"
+#include "model/sectionfilecopy.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <chrono>
 
 namespace {
 
 constexpr int kQuestions = 1000;
 
-QString text(int i) {
-    return QStringLiteral("Question %1: {!b!}which{!e!} of these holds for the case given above?").arg(i);
-}
-
-// A test of six sections, one of each type, of kQuestions questions each.
+// A test of six sections, one of each type, of kQuestions questions each, saved.
 QString makeTest(const QTemporaryDir& dir) {
-    const QString base = dir.filePath("BIG");
-    const std::array<QString, 5> choices = {"first", "second", "third", "fourth", "fifth"};
-    CEssayDoc essay(base + ".001");
-    CMultDoc mult(base + ".002");
-    CMatchDoc match(base + ".003");
-    CTfDoc tf(base + ".004");
-    CIdentDoc ident(base + ".005");
-    CGroupDoc group(base + ".006");
-    for (int i = 0; i < kQuestions; ++i) {
-        essay.AddQuestion(text(i), "An answer");
-        mult.AddQuestion(text(i), choices, i % 5);
-        match.AddQuestion(text(i), "match", 851400000 + i);
-        tf.AddQuestion(text(i), i % 2 ? "1" : "0");
-        ident.AddQuestion(text(i), "thing");
-        if (i % 10 == 0)
-            group.AddQuestion("[~ANSWER~]", choices, 0);
-        else
-            group.AddQuestion(text(i), choices, i % 5);
-    }
-    CSectionDoc* docs[] = {&essay, &mult, &match, &tf, &ident, &group};
     CQxIdxDoc test;
-    test.SetNameAndDir("BIG", dir.path() + '/');
-    test.SetDefaultPageSettings();
-    for (int t = 0; t < 6; ++t) {
-        docs[t]->SaveFile();
-        test.AddSection(qint16(t), kQuestions, QStringLiteral("Section %1").arg(t + 1),
-                        QStringLiteral(".00%1").arg(t + 1));
-    }
-    test.OnSaveDocument(base + ".idx");
-    return base + ".idx";
+    benchtest::MakeSixSectionTest(dir.path() + u'/', "BIG", {kQuestions, kQuestions, kQuestions,
+                                  kQuestions, kQuestions, kQuestions}, test);
+    test.OnSaveDocument(dir.filePath("BIG.idx"));
+    return dir.filePath("BIG.idx");
 }
 
 void BM_OpenTestAndSections(benchmark::State& state) {
@@ -130,11 +95,5 @@ BENCHMARK(BM_CopySectionFile10MB)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    fw::RecordingMessageSink sink;
-    fw::ScopedMessageSink guard(sink);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchtest::RunBenchmarks(argc, argv);
 }
