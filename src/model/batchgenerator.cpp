@@ -1,5 +1,7 @@
 #include "model/batchgenerator.h"
 
+#include "model/visitsection.h"
+
 #include "model/batchfiles.h"
 #include "model/essaydoc.h"
 #include "model/groupdoc.h"
@@ -224,23 +226,6 @@ void CBatchGenerator::GenerateTest(int test, std::vector<Source>& sources, bool 
 
 namespace {
 
-// Calls f with the document as its own type.
-template <class F> decltype(auto) VisitSection(CSectionDoc& doc, F&& f) {
-    switch (doc.SectionType()) {
-    case kEssay:
-        return f(static_cast<CEssayDoc&>(doc));
-    case kMultipleChoice:
-        return f(static_cast<CMultDoc&>(doc));
-    case kMatching:
-        return f(static_cast<CMatchDoc&>(doc));
-    case kTrueFalse:
-        return f(static_cast<CTfDoc&>(doc));
-    case kIdentification:
-        return f(static_cast<CIdentDoc&>(doc));
-    default:
-        return f(static_cast<CGroupDoc&>(doc));
-    }
-}
 
 // Types 0 to 4: the first n of all the questions in shuffled order.
 template <class Doc>

@@ -144,7 +144,7 @@ TEST(SectionDoc, BlankQuestionsOfEachType) {
     };
     for (int type = 0; type < kSectionTypeCount; ++type) {
         std::unique_ptr<CSectionDoc> doc = CSectionDoc::Create(type, QString());
-        VisitDoc(*doc, [](auto& typed) { typed.InsertQuestionAfter({}); });
+        VisitSection(*doc, [](auto& typed) { typed.InsertQuestionAfter({}); });
         EXPECT_EQ(Values(*doc), blanks[type]) << type;
     }
     CTfDoc tf;

@@ -7,6 +7,7 @@
 #include "model/multdoc.h"
 #include "model/qxsection.h"
 #include "model/tfdoc.h"
+#include "model/visitsection.h"
 
 #include "fw/core/recordingmessagesink.h"
 #include "model/modelfixtures.h"
@@ -88,27 +89,10 @@ template <class Doc> std::vector<QStringList> FlatAll(Doc& doc) {
     return out;
 }
 
-// Calls f with the document as its own type.
-template <class F> decltype(auto) VisitDoc(CSectionDoc& doc, F&& f) {
-    switch (doc.SectionType()) {
-    case kEssay:
-        return f(static_cast<CEssayDoc&>(doc));
-    case kMultipleChoice:
-        return f(static_cast<CMultDoc&>(doc));
-    case kMatching:
-        return f(static_cast<CMatchDoc&>(doc));
-    case kTrueFalse:
-        return f(static_cast<CTfDoc&>(doc));
-    case kIdentification:
-        return f(static_cast<CIdentDoc&>(doc));
-    default:
-        return f(static_cast<CGroupDoc&>(doc));
-    }
-}
 
 // Every question of a section document of any type, flattened.
 inline std::vector<QStringList> Values(CSectionDoc& doc) {
-    return VisitDoc(doc, [](auto& typed) { return FlatAll(typed); });
+    return VisitSection(doc, [](auto& typed) { return FlatAll(typed); });
 }
 
 } // namespace sectiontest
