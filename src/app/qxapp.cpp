@@ -18,6 +18,7 @@
 #include "fw/core/frameworkstrings.h"
 #include "fw/core/messagesink.h"
 #include "fw/ui/commandregistry.h"
+#include "fw/ui/frameworkcommands.h"
 #include "fw/ui/filedialogprompter.h"
 #include "fw/ui/helpbook.h"
 #include "fw/ui/helpservice.h"
@@ -42,6 +43,14 @@
 #include <QPrinter>
 #include <QTimer>
 #include <QWhatsThis>
+
+// The window layer answers some commands itself; the menus must name the same numbers.
+static_assert(fw::cmd::kFileClose == qx::cmd::kFileClose && fw::cmd::kFileSave == qx::cmd::kFileSave &&
+              fw::cmd::kFileSaveAs == qx::cmd::kFileSaveAs && fw::cmd::kAppExit == qx::cmd::kAppExit &&
+              fw::cmd::kWindowArrange == qx::cmd::kWindowArrange &&
+              fw::cmd::kWindowCascade == qx::cmd::kWindowCascade &&
+              fw::cmd::kViewToolBar == qx::cmd::kViewToolBar &&
+              fw::cmd::kViewStatusBar == qx::cmd::kViewStatusBar);
 
 namespace {
 
