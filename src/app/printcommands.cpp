@@ -7,24 +7,34 @@
 #include "fw/ui/noticewindow.h"
 #include "messagecatalogue.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace {
 
-// One run over printer: the layout behind the notice, pages from..to (0 for the last), the
-// device finished so a PDF is really written.
+// One run over printer: pages from..to (0 for the last), the device finished so a PDF is
+// really written. The test is laid out first on a stand-in of the same page and resolution
+// while "Reading Test Data" shows, so a layout that fails leaves the printer untouched: not
+// even a blank sheet comes out.
 bool printPages(CQxIdxDoc& doc, QPrinter& printer, QWidget* parent, int from, int to) {
     PrintJob job(doc);
-    QtPrintDevice device(printer);
-    bool begun;
+    QBuffer discard;
+    discard.open(QIODevice::WriteOnly);
+    QPdfWriter standIn(&discard);
+    standIn.setPageLayout(printer.pageLayout());
+    QtPrintDevice measuring(standIn);
     {
         fw::NoticeWindow notice(QString::fromLatin1(qx::msg::kReadingTestData), parent);
         notice.showNow();
-        begun = job.Begin(device);
+        if (!job.Begin(measuring))
+            return false;
     }
-    const bool printed = begun && job.Print(device, from, to > 0 ? to : job.PageCount());
+    // The job makes its fonts again on the printer; both devices live until it ends.
+    QtPrintDevice device(printer);
+    const bool printed = job.Print(device, from, to > 0 ? to : job.PageCount());
     job.End(device);
     return device.Finish() && printed;
 }

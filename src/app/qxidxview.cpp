@@ -72,6 +72,19 @@ std::optional<int> decimalField(const QString& field, int max) {
     return value;
 }
 
+// The record that carries the open mark of section's file: the first one with its
+// extension, the one its window clears when it closes (an index edited by hand may name
+// one file twice).
+CQxSection* OpenMarkRecord(CQxIdxDoc& doc, CQxSection& section) {
+    CQxIdxDoc::SectionPosition pos = doc.GetFirstSectionPosition();
+    while (pos) {
+        CQxSection* record = doc.GetNextSection(pos);
+        if (record->GetExt() == section.GetExt())
+            return record;
+    }
+    return &section;
+}
+
 } // namespace
 
 CQxIdxView::CQxIdxView(fw::CommandRegistry& registry, QWidget* parent)
@@ -226,7 +239,8 @@ void CQxIdxView::OnViewSection() {
         say(qx::msg::kSelectSectionToView, fw::Icon::Exclamation);
         return;
     }
-    if (section->IsOpen()) {
+    CQxSection* mark = OpenMarkRecord(*doc, *section);
+    if (section->IsOpen() || mark->IsOpen()) {
         say(qx::msg::kSectionAlreadyOpen, fw::Icon::Stop);
         return;
     }
@@ -238,16 +252,22 @@ void CQxIdxView::OnViewSection() {
     }
     const int type = section->GetType();
     const int count = section->GetCount();
-    section->SetOpen(true);
+    mark->SetOpen(true);
     CQxApp* app = CQxApp::instance();
     bool wasOpen = false;
     CSectionDoc* sectionDoc = app ? app->OpenSectionFile(path, type, *doc, &wasOpen) : nullptr;
     if (!sectionDoc) {
-        section->SetOpen(false);
+        mark->SetOpen(false);
         return;
     }
-    if (wasOpen)
-        return; // its window came forward; reading the file again would double its questions
+    if (wasOpen) {
+        // Its window came forward; reading the file again would double its questions. A
+        // window of another test's record (the same file under another spelling) never
+        // clears this test's mark when it closes.
+        if (sectionDoc->GetIdxDoc() != doc)
+            mark->SetOpen(false);
+        return;
+    }
     sectionDoc->SetFilePath(path);
     sectionDoc->SetIdxDoc(doc);
     sectionDoc->LoadFile(count);

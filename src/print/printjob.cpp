@@ -109,8 +109,10 @@ bool PrintJob::Print(PrintDevice& dc, int from, int to) {
     if (!IsReady())
         return false;
     AttachDevice(dc);
-    from = std::max(from, 1);
-    to = std::min(to, PageCount());
+    // Both ends are kept inside the job's pages, so a range past its end still prints the
+    // last page rather than an empty sheet reported as printed.
+    from = std::clamp(from, 1, PageCount());
+    to = std::clamp(to, 1, PageCount());
     for (int page = from; page <= to; ++page) {
         if (!IsReady())
             return false;

@@ -55,9 +55,9 @@ public:
     // job is not ready, the page is out of range, or an output step failed (reported once;
     // the job has failed).
     bool PrintPage(PrintDevice& dc, int page);
-    // Attaches the device, then draws pages from..to (cut to the job's pages), starting a new
-    // device page before each but the first. False as PrintPage, or when a new page cannot be
-    // started.
+    // Attaches the device, then draws pages from..to (each end moved into 1..PageCount, so a
+    // range past the end prints the last page), starting a new device page before each but
+    // the first. False as PrintPage, or when a new page cannot be started.
     bool Print(PrintDevice& dc, int from, int to);
 
     // Frees the items and deletes the print fonts on the device (End() without one only

@@ -128,4 +128,14 @@ TEST_F(PrintCommandsTest, WithoutANormalFontNothingStarts) {
     EXPECT_EQ(sink.texts(), QStringList(2, QString::fromLatin1(qx::msg::kNoPrintFont)));
 }
 
+TEST_F(PrintCommandsTest, AFailedLayoutPutsNothingOnThePrinter) {
+    CPageSettings settings;
+    doc.GetPageSettings(settings);
+    settings.m_nMargins[0] = 30000; // a top margin below the foot of the page
+    doc.SetPageSettings(settings);
+    EXPECT_FALSE(CPrintCommands::PrintWithoutDialog(doc, printer));
+    EXPECT_FALSE(sink.empty()); // the layout said why
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.pdf")));
+}
+
 } // namespace

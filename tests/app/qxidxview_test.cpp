@@ -228,6 +228,71 @@ TEST_F(TestWindow, ViewSectionThatFailsToOpenClearsTheMark) {
     EXPECT_EQ(openDocuments(5), 0);
 }
 
+// Two records naming one file (an index edited by hand) share one window: while it is open
+// both are refused, and whichever opened it, closing it leaves the test free to close.
+TEST_F(TestWindow, RecordsSharingAFileAreFreedWhenTheirWindowCloses) {
+    for (const int first : {0, 1}) {
+        SCOPED_TRACE(first);
+        sink.clear();
+        open({{0, "A", ".001", {"a1"}}, {0, "A again", ".001", {"a1"}}});
+        select(first);
+        ASSERT_TRUE(run(qx::cmd::kViewSection));
+        fw::ChildFrame* sectionFrame = activeFrame();
+        ASSERT_EQ(openDocuments(1), 1);
+        doc()->GetFrames().front()->ActivateFrame();
+        apptest::flushEvents();
+        select(1 - first);
+        ASSERT_TRUE(run(qx::cmd::kViewSection));
+        EXPECT_EQ(sink.texts(), QStringList{text(qx::msg::kSectionAlreadyOpen)});
+        EXPECT_EQ(openDocuments(1), 1);
+
+        sectionFrame->close();
+        apptest::flushEvents();
+        ASSERT_EQ(openDocuments(1), 0);
+        EXPECT_FALSE(section(0)->IsOpen());
+        EXPECT_FALSE(section(1)->IsOpen());
+        sink.clear();
+        doc()->GetFrames().front()->ActivateFrame();
+        apptest::flushEvents();
+        ASSERT_TRUE(run(qx::cmd::kFileClose));
+        EXPECT_TRUE(sink.empty()) << qPrintable(sink.texts().join('\n'));
+        EXPECT_EQ(openDocuments(0), 0);
+        stop();
+    }
+}
+
+// A test made on Windows may find its section file under another test's name spelled in
+// other letters' case; the window that comes forward then belongs to that other test and
+// must not leave this test's record marked open.
+TEST_F(TestWindow, SectionWindowOfAnotherTestLeavesThisTestsRecordClosed) {
+    open({{0, "A", ".001", {"a1"}}});
+    apptest::makeTest(dir.path(), "bio", {{0, "a", ".001", {"a1"}}});
+    QFile::remove(path("bio.001")); // only BIO.001 is there now
+    select(0);
+    ASSERT_TRUE(run(qx::cmd::kViewSection));
+    fw::ChildFrame* sectionFrame = activeFrame();
+    ASSERT_EQ(openDocuments(1), 1);
+
+    CQxIdxDoc* other = app->OpenDocumentFile(path("bio.idx"));
+    ASSERT_NE(other, nullptr);
+    apptest::flushEvents();
+    view = activeTestView();
+    ASSERT_EQ(doc(), other);
+    select(0);
+    ASSERT_TRUE(run(qx::cmd::kViewSection)); // BIO's window comes forward
+    EXPECT_EQ(openDocuments(1), 1);
+    EXPECT_FALSE(section(0)->IsOpen());
+
+    sectionFrame->close();
+    apptest::flushEvents();
+    sink.clear();
+    other->GetFrames().front()->ActivateFrame();
+    apptest::flushEvents();
+    ASSERT_TRUE(run(qx::cmd::kFileClose));
+    EXPECT_TRUE(sink.empty()) << qPrintable(sink.texts().join('\n'));
+    EXPECT_EQ(openDocuments(0), 1);
+}
+
 TEST_F(TestWindow, SectionTitleChangesOnlyOnOk) {
     open(abcd());
     {

@@ -129,6 +129,18 @@ TEST_F(PrintJobTest, PrintingAllPagesStartsANewDevicePageBetweenThem) {
                            "text p6 270 560 Normal '9 of 9'"}));
 }
 
+// A range that starts past the test's end (pages 12-15 of 9) is cut to the last page, as
+// the old print loop did: an empty sheet must not come out as a printed test.
+TEST_F(PrintJobTest, ARangePastTheLastPagePrintsTheLastPage) {
+    const std::unique_ptr<CQxIdxDoc> doc = SpacedTest();
+    PrintJob job(*doc);
+    ASSERT_TRUE(job.Begin(m_dc));
+    const size_t before = m_dc.Calls().size();
+    EXPECT_TRUE(job.Print(m_dc, 12, 15));
+    EXPECT_EQ(Output(m_dc, before), (QStringList{"text p1 270 560 Normal '9 of 9'"}));
+    EXPECT_TRUE(m_sink.empty());
+}
+
 TEST_F(PrintJobTest, AFailedTextOutIsReportedOnceAndEndsTheJob) {
     const std::unique_ptr<CQxIdxDoc> doc = SpacedTest();
     PrintJob job(*doc);
