@@ -195,6 +195,13 @@ CQxSection* CQxIdxView::SectionAt(int index) const {
     return nullptr; // past the end of the list
 }
 
+CQxSection* CQxIdxView::SelectedSectionOrSay(const char* message) const {
+    CQxSection* section = GetDocument() ? SectionAt(SelectedIndex()) : nullptr;
+    if (!section)
+        say(message, fw::Icon::Exclamation);
+    return section;
+}
+
 void CQxIdxView::RefillAllViews(long hint, void* hintObject) {
     if (CQxIdxDoc* doc = GetDocument())
         doc->UpdateAllViews(nullptr, hint, hintObject);
@@ -234,11 +241,9 @@ void CQxIdxView::AddSection(int type) {
 
 void CQxIdxView::OnViewSection() {
     CQxIdxDoc* doc = GetDocument();
-    CQxSection* section = SectionAt(SelectedIndex());
-    if (!doc || !section) {
-        say(qx::msg::kSelectSectionToView, fw::Icon::Exclamation);
+    CQxSection* section = SelectedSectionOrSay(qx::msg::kSelectSectionToView);
+    if (!doc || !section)
         return;
-    }
     CQxSection* mark = OpenMarkRecord(*doc, *section);
     if (section->IsOpen() || mark->IsOpen()) {
         say(qx::msg::kSectionAlreadyOpen, fw::Icon::Stop);
@@ -275,11 +280,9 @@ void CQxIdxView::OnViewSection() {
 }
 
 void CQxIdxView::OnSectionTitle() {
-    CQxSection* section = SectionAt(SelectedIndex());
-    if (!section) {
-        say(qx::msg::kSelectSectionTitle, fw::Icon::Exclamation);
+    CQxSection* section = SelectedSectionOrSay(qx::msg::kSelectSectionTitle);
+    if (!section)
         return;
-    }
     qint16 type = 0;
     qint16 count = 0;
     QString title;
@@ -372,11 +375,9 @@ void CQxIdxView::SecondRearrangeStep() {
 
 void CQxIdxView::OnCopySection() {
     CQxIdxDoc* doc = GetDocument();
-    CQxSection* section = SectionAt(SelectedIndex());
-    if (!doc || !section) {
-        say(qx::msg::kSelectSectionToCopy, fw::Icon::Exclamation);
+    CQxSection* section = SelectedSectionOrSay(qx::msg::kSelectSectionToCopy);
+    if (!doc || !section)
         return;
-    }
     // Joined, not formatted: a title may hold "%" signs.
     const QString clip = doc->GetTestPath() + section->GetExt() + u'~' + section->GetTitle() +
                          u'~' + QString::number(section->GetType()) + u'~' +

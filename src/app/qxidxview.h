@@ -103,6 +103,8 @@ protected:
 
 private:
     CQxSection* SectionAt(int index) const;
+    // The selected section; none, after the exclamation message, when no line is selected.
+    CQxSection* SelectedSectionOrSay(const char* message) const;
     void RefillAllViews(long hint = 0, void* hintObject = nullptr);
     void SelectLine(int index);
     void SecondRearrangeStep();
