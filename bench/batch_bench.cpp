@@ -38,8 +38,9 @@ void BM_GenerateBatch99(benchmark::State& state) {
     QTemporaryDir dir;
     const QString folder = dir.path() + u'/';
     CQxIdxDoc test;
-    benchtest::MakeSixSectionTest(folder, "BIG", {kPerSection, kPerSection, kPerSection,
-                                  kPerSection, kPerSection, kPerSection}, test);
+    benchtest::MakeSixSectionTest(
+        folder, "BIG",
+        {kPerSection, kPerSection, kPerSection, kPerSection, kPerSection, kPerSection}, test);
     fw::FakeClock clock(1700000000);
     fw::ScopedClock clockScope(clock);
     const std::vector<int> counts(6, 150);

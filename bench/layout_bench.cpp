@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // A test of one section of each type, with a normal print font, in the folder.
 std::unique_ptr<CQxIdxDoc> MakeTest(const QTemporaryDir& dir) {
     auto test = std::make_unique<CQxIdxDoc>();

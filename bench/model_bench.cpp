@@ -21,8 +21,9 @@ constexpr int kQuestions = 1000;
 // A test of six sections, one of each type, of kQuestions questions each, saved.
 QString makeTest(const QTemporaryDir& dir) {
     CQxIdxDoc test;
-    benchtest::MakeSixSectionTest(dir.path() + u'/', "BIG", {kQuestions, kQuestions, kQuestions,
-                                  kQuestions, kQuestions, kQuestions}, test);
+    benchtest::MakeSixSectionTest(
+        dir.path() + u'/', "BIG",
+        {kQuestions, kQuestions, kQuestions, kQuestions, kQuestions, kQuestions}, test);
     test.OnSaveDocument(dir.filePath("BIG.idx"));
     return dir.filePath("BIG.idx");
 }

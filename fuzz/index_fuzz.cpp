@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         in.open(QIODevice::ReadOnly);
         fw::ArchiveReader reader(in);
         CQxIdxDoc again;
-        if (!again.LoadIndex(reader).ok() ||
-            again.Sections().size() != doc.Sections().size())
+        if (!again.LoadIndex(reader).ok() || again.Sections().size() != doc.Sections().size())
             std::abort();
     }
     doc.DeleteContents();

@@ -8,7 +8,8 @@ inline constexpr const char* kAppTitle = "Quendrix for Windows";
 
 // Test index and its sections.
 inline constexpr const char* kNotTestIndex = "The selected file is not a test index (*.idx)";
-inline constexpr const char* kCloseSectionsFirst = "You must close all sections before closing the index";
+inline constexpr const char* kCloseSectionsFirst =
+    "You must close all sections before closing the index";
 inline constexpr const char* kCloseSectionsBeforeSaveAs =
     "You must close all sections before saving the test under another name";
 inline constexpr const char* kSectionIsOpen = "The section is open";
@@ -63,13 +64,15 @@ struct SectionFileMessages {
     const char* memory;
 };
 inline constexpr SectionFileMessages kSectionFile[6] = {
-    {"Unable to Save Essay file", "Unable to open Essay file", "Not enough memory to read Essay file"},
+    {"Unable to Save Essay file", "Unable to open Essay file",
+     "Not enough memory to read Essay file"},
     {"Unable to Save Multiple Choice file", "Unable to open Mult file",
      "Not enough memory to read Mult file"},
     {"Unable to Save Match file", "Unable to open Match file",
      "Not enough memory to read Matching file"},
     {"Unable to Save Tf file", "Unable to open Tf file", "Not enough memory to read Tf file"},
-    {"Unable to Save Ident file", "Unable to open Ident file", "Not enough memory to read Ident file"},
+    {"Unable to Save Ident file", "Unable to open Ident file",
+     "Not enough memory to read Ident file"},
     {"Unable to Save Groupiple Choice file", "Unable to open Group file",
      "Not enough memory to read Group file"},
 };
@@ -77,14 +80,16 @@ inline constexpr SectionFileMessages kSectionFile[6] = {
 // Section window titles: the section file's name followed, without a blank, by the suffix
 // of its type code.
 inline constexpr const char* kSectionTitleSuffix[6] = {
-    "(Essay)", "(Multiple Choice)", "(Matching)", "(True/False)", "(Identification)", "(Group Answer)",
+    "(Essay)",      "(Multiple Choice)", "(Matching)",
+    "(True/False)", "(Identification)",  "(Group Answer)",
 };
 
 // Printing: preparing the job, the print fonts, the page replay and its footer.
 inline constexpr const char* kNoPrintFont =
     "No font selected. You must select a printer font from the page setup window";
 inline constexpr const char* kReadingTestData = "Reading Test Data";
-inline constexpr const char* kUnableToCreateNormalFont = "Unable to create normal font. (print_test)";
+inline constexpr const char* kUnableToCreateNormalFont =
+    "Unable to create normal font. (print_test)";
 inline constexpr const char* kUnableToSetNormalFont = "Unable to set Normal font. (print_test)";
 inline constexpr const char* kUnableToSelectUnderlineFont = "Unable to select Underline font";
 inline constexpr const char* kUnableToSelectBoldFont = "Unable to select Bold font";
@@ -102,7 +107,8 @@ inline constexpr const char* kInvalidBitmapScale = "Invalid scale facter on bitm
 inline constexpr const char* kErrorReadingBitmap = "Error reading bitmap: ";
 
 // Laying a test out for printing. Each failure names the routine that failed.
-inline constexpr const char* kNoRoomForText = "The page settings leave no room for text (print_test)";
+inline constexpr const char* kNoRoomForText =
+    "The page settings leave no room for text (print_test)";
 // The three heading rows: the left text, then the student field.
 inline constexpr const char* kUnableToPrintHeadingLine[3] = {
     "Unable to print Heading line 1 (print_heading)",
@@ -116,7 +122,8 @@ inline constexpr const char* kUnableToPrintHeadingField[3] = {
 };
 inline constexpr const char* kUnableToPrintTitleLine = "Unable to print title line.(start_secton)";
 inline constexpr const char* kUnableToPrintText = "Unable to print text.(print_text)";
-inline constexpr const char* kUnableToPrintTextLetter = "Unable to print text letter.(print_Multtext)";
+inline constexpr const char* kUnableToPrintTextLetter =
+    "Unable to print text letter.(print_Multtext)";
 inline constexpr const char* kUnableToPrintNumberEssay =
     "Unable to print question number line.(PrintEssay)";
 inline constexpr const char* kUnableToPrintNumberIdent =

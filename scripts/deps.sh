@@ -9,7 +9,7 @@ QX_PACKAGES=(
   libhunspell-dev hunspell-en-us
   fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   poppler-utils
 )
 

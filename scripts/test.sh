@@ -10,6 +10,9 @@ export QT_QPA_PLATFORM=offscreen
 
 step() { printf '\n=== %s ===\n' "$*"; }
 
+step "Format"
+./scripts/check-format.sh
+
 step "Plain build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"

@@ -45,8 +45,10 @@
 #include <QWhatsThis>
 
 // The window layer answers some commands itself; the menus must name the same numbers.
-static_assert(fw::cmd::kFileClose == qx::cmd::kFileClose && fw::cmd::kFileSave == qx::cmd::kFileSave &&
-              fw::cmd::kFileSaveAs == qx::cmd::kFileSaveAs && fw::cmd::kAppExit == qx::cmd::kAppExit &&
+static_assert(fw::cmd::kFileClose == qx::cmd::kFileClose &&
+              fw::cmd::kFileSave == qx::cmd::kFileSave &&
+              fw::cmd::kFileSaveAs == qx::cmd::kFileSaveAs &&
+              fw::cmd::kAppExit == qx::cmd::kAppExit &&
               fw::cmd::kWindowArrange == qx::cmd::kWindowArrange &&
               fw::cmd::kWindowCascade == qx::cmd::kWindowCascade &&
               fw::cmd::kViewToolBar == qx::cmd::kViewToolBar &&

@@ -226,7 +226,6 @@ void CBatchGenerator::GenerateTest(int test, std::vector<Source>& sources, bool 
 
 namespace {
 
-
 // Types 0 to 4: the first n of all the questions in shuffled order.
 template <class Doc>
 void CopyShuffled(Doc& source, Doc& destination, int n, int test, bool randomize,

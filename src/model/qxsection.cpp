@@ -32,7 +32,9 @@ QString CQxSection::TypeName(int type) {
     return QString::fromLatin1(kTypeNames[type]);
 }
 
-QString CQxSection::GetTypeName() const { return TypeName(m_nType); }
+QString CQxSection::GetTypeName() const {
+    return TypeName(m_nType);
+}
 
 QString CQxSection::ListLine() const {
     return GetTypeName() + QStringLiteral(" - ") + m_strTitle + QStringLiteral(" (") +

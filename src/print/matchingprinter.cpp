@@ -59,8 +59,8 @@ std::vector<TextColumn> CMatchingPrinter::TextColumns(const CPrintLayout& layout
                                                       int offset) {
     const int avg = layout.m_geo.avg;
     const int r = RightColumn(layout);
-    const int x = layout.LeftMargin() * avg +
-                  layout.TextWidth(LabelTemplate(layout) + Label(count + offset));
+    const int x =
+        layout.LeftMargin() * avg + layout.TextWidth(LabelTemplate(layout) + Label(count + offset));
     return {{x, r}, {(r + kAnswerIndent) * avg, layout.RightMargin()}};
 }
 

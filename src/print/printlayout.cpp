@@ -84,7 +84,8 @@ int LinesRoundedUp(double value, int& roundings) {
     return static_cast<int>(lines);
 }
 
-constexpr CPrintLayout::WordLayout kTextWords = {qx::msg::kMoreText, qx::msg::kUnableToPrintText, 0};
+constexpr CPrintLayout::WordLayout kTextWords = {qx::msg::kMoreText, qx::msg::kUnableToPrintText,
+                                                 0};
 
 } // namespace
 
@@ -275,7 +276,8 @@ bool CPrintLayout::print_heading() {
     const int lh = m_geo.lh;
     const int x1 = LeftMargin() * avg;
     const int f = (m_geo.C - RightMargin()) / 2;
-    const int x2 = f <= kMaxHeadingColumn ? f * avg : (m_geo.C - RightMargin() - kMaxHeadingColumn) * avg;
+    const int x2 =
+        f <= kMaxHeadingColumn ? f * avg : (m_geo.C - RightMargin() - kMaxHeadingColumn) * avg;
 
     QString* const left[3] = {&m_settings.m_strTitle, &m_settings.m_strTeacher,
                               &m_settings.m_strClass};
@@ -346,8 +348,8 @@ bool CPrintLayout::start_secton(const QString& title, int type) {
     tm = m_pDC->Metrics();
     const int h2 = tm.height + tm.externalLeading;
     // A wrap width below one character would never finish a piece.
-    const int width = std::max(
-        m_pDC->HorzRes() / std::max(tm.aveCharWidth, 1) - 2 * LeftMargin(), 1);
+    const int width =
+        std::max(m_pDC->HorzRes() / std::max(tm.aveCharWidth, 1) - 2 * LeftMargin(), 1);
 
     int pieces = 0;
     const QString text =
@@ -415,8 +417,8 @@ bool CPrintLayout::print_text(const QString& text, int xStart, int margin) {
     return added && lastSelection;
 }
 
-bool CPrintLayout::LayOutWords(QString text, int xStart, int& x, int margin,
-                               const WordLayout& how, bool& lastSelection) {
+bool CPrintLayout::LayOutWords(QString text, int xStart, int& x, int margin, const WordLayout& how,
+                               bool& lastSelection) {
     if (text.isEmpty())
         return true;
     CollapseBlanks(text);
@@ -556,7 +558,8 @@ bool CPrintLayout::print_Multtext(const std::array<QString, 5>& choices, int xSt
         }
         if (PageFull(m_nLine)) {
             if (!m_bMeasuring) {
-                if (!add_print_item(xStart, m_nLine * lh, QString::fromLatin1(qx::msg::kMoreAnswers))) {
+                if (!add_print_item(xStart, m_nLine * lh,
+                                    QString::fromLatin1(qx::msg::kMoreAnswers))) {
                     Show(qx::msg::kUnableToPrintText);
                     return false;
                 }
@@ -611,8 +614,8 @@ bool CPrintLayout::LayoutBitmap(QString& text, int x, int y) {
     }
     m_nCurStyle = kStyleBitmap;
     ++m_nLine;
-    const bool added = add_print_item(LeftMargin() * m_geo.avg, m_nLine * m_geo.lh,
-                                      text.left(ref.Length()));
+    const bool added =
+        add_print_item(LeftMargin() * m_geo.avg, m_nLine * m_geo.lh, text.left(ref.Length()));
     m_nCurStyle = kStyleNormal;
     if (!added)
         return false;

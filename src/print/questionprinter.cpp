@@ -95,7 +95,8 @@ bool CQuestionPrinter::PrintQuestions(const QString& path, int count, Steps&& st
             lay.new_page();
         QString& text = TextOf(question);
         if (BitmapReference::StartsWithReference(text)) {
-            if (!lay.LayoutBitmap(text, lay.LeftMargin() * lay.m_geo.avg, lay.m_nLine * lay.m_geo.lh))
+            if (!lay.LayoutBitmap(text, lay.LeftMargin() * lay.m_geo.avg,
+                                  lay.m_nLine * lay.m_geo.lh))
                 ++lay.m_nLine; // the message took the line
             // A bitmap taller than what is left of a page must not push the question off it.
             if (lay.PageFull(lay.m_nLine))
@@ -214,23 +215,25 @@ bool CQuestionPrinter::PrintGroupAnswer(const QString& path, int count) {
     const int x = TextStart(lay, kGroupAnswer, count, lay.m_nNumberOffset);
     const int right = lay.RightMargin();
     const int advance = output == 1 || output == 3 ? 1 : 2;
-    const bool laidOut = PrintQuestions<CGroupDoc>(
-        path, count, [&](CGroupQuestion& question, int& n, bool& result) {
+    const bool laidOut =
+        PrintQuestions<CGroupDoc>(path, count, [&](CGroupQuestion& question, int& n, bool& result) {
             if (question.IsAnswerGroup()) {
                 // The group's choices are what its questions answer from; it has no number.
                 if (ShowsText(output) && result)
-                    result = lay.print_Multtext(question.m_strChoices,
-                                                lay.LeftMargin() * lay.m_geo.avg, right,
-                                                lay.m_settings.m_bOneAnswerPerLine == 1);
+                    result =
+                        lay.print_Multtext(question.m_strChoices, lay.LeftMargin() * lay.m_geo.avg,
+                                           right, lay.m_settings.m_bOneAnswerPerLine == 1);
                 lay.m_nLine += advance;
                 return true;
             }
             const QString number = Label(qx::msg::kRightNumberLabel, n + lay.m_nNumberOffset);
             ++n;
             const int numberX = x - lay.TextWidth(number);
-            const QString answer =
-                ShowsAnswers(output) ? CPrintLayout::AnswerLetter(question.m_nAnswer) : lay.AnswerBlank();
-            if (!AddChoiceLabels(numberX - lay.TextWidth(lay.AnswerBlank()), answer, numberX, number)) {
+            const QString answer = ShowsAnswers(output)
+                                       ? CPrintLayout::AnswerLetter(question.m_nAnswer)
+                                       : lay.AnswerBlank();
+            if (!AddChoiceLabels(numberX - lay.TextWidth(lay.AnswerBlank()), answer, numberX,
+                                 number)) {
                 result = false;
                 return false;
             }
@@ -250,38 +253,40 @@ bool CQuestionPrinter::PrintMultChoice(const QString& path, int count) {
     const int x = TextStart(lay, kMultipleChoice, count, lay.m_nNumberOffset);
     const int right = lay.RightMargin();
     const bool onePerLine = lay.m_settings.m_bOneAnswerPerLine == 1;
-    return PrintQuestions<CMultDoc>(path, count, [&](CMultQuestion& question, int& n, bool& result) {
-        auto textSteps = [&] {
-            if (!ShowsText(output))
-                return;
-            if (result)
-                result = lay.print_text(question.m_strText, x, right);
-            if (result)
-                result = lay.print_Multtext(question.m_strChoices, x, right, onePerLine);
-        };
-        // A measuring pass first: a question that would run onto the next page starts
-        // there instead, unless it already starts at the top of a page.
-        const int line = lay.m_nLine;
-        const int pages = lay.m_nPageCounter;
-        lay.m_bMeasuring = true;
-        textSteps();
-        lay.m_bMeasuring = false;
-        const bool crosses = lay.m_nPageCounter != pages;
-        lay.m_nPageCounter = pages;
-        lay.m_nLine = line;
-        if (crosses && line > lay.TopMargin())
-            lay.new_page();
-
-        const QString number = Label(qx::msg::kRightNumberLabel, n + lay.m_nNumberOffset);
-        ++n;
-        const QString answer =
-            ShowsAnswers(output) ? CPrintLayout::AnswerLetter(question.m_nAnswer) : lay.AnswerBlank();
-        if (AddChoiceLabels(lay.LeftMargin() * lay.m_geo.avg, answer, x - lay.TextWidth(number),
-                            number))
+    return PrintQuestions<CMultDoc>(
+        path, count, [&](CMultQuestion& question, int& n, bool& result) {
+            auto textSteps = [&] {
+                if (!ShowsText(output))
+                    return;
+                if (result)
+                    result = lay.print_text(question.m_strText, x, right);
+                if (result)
+                    result = lay.print_Multtext(question.m_strChoices, x, right, onePerLine);
+            };
+            // A measuring pass first: a question that would run onto the next page starts
+            // there instead, unless it already starts at the top of a page.
+            const int line = lay.m_nLine;
+            const int pages = lay.m_nPageCounter;
+            lay.m_bMeasuring = true;
             textSteps();
-        else
-            result = false;
-        lay.m_nLine += output == 1 ? 1 : 2;
-        return true;
-    });
+            lay.m_bMeasuring = false;
+            const bool crosses = lay.m_nPageCounter != pages;
+            lay.m_nPageCounter = pages;
+            lay.m_nLine = line;
+            if (crosses && line > lay.TopMargin())
+                lay.new_page();
+
+            const QString number = Label(qx::msg::kRightNumberLabel, n + lay.m_nNumberOffset);
+            ++n;
+            const QString answer = ShowsAnswers(output)
+                                       ? CPrintLayout::AnswerLetter(question.m_nAnswer)
+                                       : lay.AnswerBlank();
+            if (AddChoiceLabels(lay.LeftMargin() * lay.m_geo.avg, answer, x - lay.TextWidth(number),
+                                number))
+                textSteps();
+            else
+                result = false;
+            lay.m_nLine += output == 1 ? 1 : 2;
+            return true;
+        });
 }

@@ -37,7 +37,8 @@ protected:
         writer.SetPageSettings(settings);
         writer.AddSection(0, 10, "Essays", ".001");
         ASSERT_TRUE(writer.OnSaveDocument(dir.filePath("BIO.idx")));
-        ASSERT_TRUE(doc.OnOpenDocument(dir.filePath("BIO.idx"))) << sink.texts().join("; ").toStdString();
+        ASSERT_TRUE(doc.OnOpenDocument(dir.filePath("BIO.idx")))
+            << sink.texts().join("; ").toStdString();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath("out.pdf"));
     }

@@ -52,8 +52,10 @@ TEST(Archive, StringLengthPrefixForms) {
         {255, QByteArray::fromHex("ffff00")},
         {300, QByteArray::fromHex("ff2c01")},
         {0xFFFD, QByteArray::fromHex("fffdff")},
-        {0xFFFE, QByteArray::fromHex("ffffff" "feff0000")},
-        {0x10000, QByteArray::fromHex("ffffff" "00000100")},
+        {0xFFFE, QByteArray::fromHex("ffffff"
+                                     "feff0000")},
+        {0x10000, QByteArray::fromHex("ffffff"
+                                      "00000100")},
     };
     for (const Case& c : cases) {
         const QString text(c.length, u'x');
@@ -81,7 +83,9 @@ TEST(Archive, StringsAreWindows1252OnDisk) {
 TEST(Archive, ReadsSixteenBitStrings) {
     // 0xFF 0xFFFE marks 16-bit characters; the length follows in the usual form.
     QBuffer buf;
-    buf.setData(QByteArray::fromHex("fffeff" "02" "4100ac20"));
+    buf.setData(QByteArray::fromHex("fffeff"
+                                    "02"
+                                    "4100ac20"));
     buf.open(QIODevice::ReadOnly);
     fw::ArchiveReader r(buf);
     auto s = r.readString();
@@ -93,9 +97,10 @@ TEST(Archive, HostileStringLengthsFailWithoutAllocating) {
     const QByteArray cases[] = {
         QByteArray::fromHex("ffffffffffffff") + "abc", // 4 GiB claimed, 3 bytes there
         QByteArray::fromHex("ff0001") + "abc",         // 256 claimed
-        QByteArray::fromHex("fffeff" "ffffffffffff"),  // 16-bit form, huge
-        QByteArray::fromHex("05") + "abc",             // plain short string
-        QByteArray::fromHex("ff00"),                   // prefix itself cut
+        QByteArray::fromHex("fffeff"
+                            "ffffffffffff"), // 16-bit form, huge
+        QByteArray::fromHex("05") + "abc",   // plain short string
+        QByteArray::fromHex("ff00"),         // prefix itself cut
     };
     for (const QByteArray& bytes : cases) {
         QBuffer buf;

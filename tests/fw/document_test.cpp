@@ -113,7 +113,8 @@ TEST_F(DocumentTest, OpenFailuresAreReportedOnce) {
         doc.failReported = c.ownMessage;
         EXPECT_FALSE(doc.OnOpenDocument(c.path));
         ASSERT_EQ(sink.messages().size(), 1u) << c.path.toStdString();
-        EXPECT_TRUE(sink.messages()[0].text.startsWith(c.expected)) << sink.texts()[0].toStdString();
+        EXPECT_TRUE(sink.messages()[0].text.startsWith(c.expected))
+            << sink.texts()[0].toStdString();
         EXPECT_TRUE(doc.text.isEmpty()); // a half-read document is emptied again
     }
 }
@@ -221,8 +222,10 @@ TEST_F(DocumentTest, TemplateOpensMatchesAndCloses) {
     fw::DocTemplate tmpl("Docs (*.doc)", ".doc", [] { return std::make_unique<TextDoc>(); });
     tmpl.onPathSet = [&](const QString& p) { recent << p; };
 
-    EXPECT_EQ(tmpl.MatchDocType(dir.filePath("x.DOC"), nullptr), fw::DocTemplate::Match::AttemptNative);
-    EXPECT_EQ(tmpl.MatchDocType(dir.filePath("x.idx"), nullptr), fw::DocTemplate::Match::AttemptForeign);
+    EXPECT_EQ(tmpl.MatchDocType(dir.filePath("x.DOC"), nullptr),
+              fw::DocTemplate::Match::AttemptNative);
+    EXPECT_EQ(tmpl.MatchDocType(dir.filePath("x.idx"), nullptr),
+              fw::DocTemplate::Match::AttemptForeign);
 
     EXPECT_EQ(tmpl.OpenDocumentFile(dir.filePath("missing.doc")), nullptr);
     EXPECT_TRUE(tmpl.documents().empty()); // nothing left of a failed open

@@ -33,9 +33,9 @@ TEST(IniFile, ReadsNamesWithoutRegardToCase) {
     EXPECT_EQ(ini.GetProfileString("Recent File List", "File3", "none"), "none");
     EXPECT_EQ(ini.GetProfileInt("windowstate", "maximized", 0), 1);
     EXPECT_EQ(ini.GetProfileInt("WindowState", "Left", 5), -20);
-    EXPECT_EQ(ini.GetProfileInt("WindowState", "Top", 5), 0);    // present, no digits
-    EXPECT_EQ(ini.GetProfileInt("WindowState", "Right", 5), 5);  // missing key
-    EXPECT_EQ(ini.GetProfileInt("Nowhere", "Right", 7), 7);      // missing section
+    EXPECT_EQ(ini.GetProfileInt("WindowState", "Top", 5), 0);   // present, no digits
+    EXPECT_EQ(ini.GetProfileInt("WindowState", "Right", 5), 5); // missing key
+    EXPECT_EQ(ini.GetProfileInt("Nowhere", "Right", 7), 7);     // missing section
     EXPECT_EQ(ini.Keys("RECENT FILE LIST"), QStringList({"File1", "file2"}));
 }
 

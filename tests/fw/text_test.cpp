@@ -47,10 +47,17 @@ TEST(CText, AtoiTable) {
         const char* text;
         int value;
     };
-    const Case cases[] = {{"3", 3},          {"  -12x", -12},       {"+7", 7},
-                          {"", 0},           {"abc", 0},            {"3\n", 3},
-                          {"\t 42", 42},     {"- 4", 0},            {"2147483647", INT_MAX},
-                          {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}};
+    const Case cases[] = {{"3", 3},
+                          {"  -12x", -12},
+                          {"+7", 7},
+                          {"", 0},
+                          {"abc", 0},
+                          {"3\n", 3},
+                          {"\t 42", 42},
+                          {"- 4", 0},
+                          {"2147483647", INT_MAX},
+                          {"99999999999", INT_MAX},
+                          {"-99999999999", INT_MIN}};
     for (const Case& c : cases)
         EXPECT_EQ(fw::CAtoi(QString::fromLatin1(c.text)), c.value) << c.text;
 }

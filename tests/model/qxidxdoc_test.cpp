@@ -56,7 +56,6 @@ CQxSection* sectionAt(CQxIdxDoc& doc, int index) {
     return pos ? doc.GetNextSection(pos) : nullptr;
 }
 
-
 class CountingView : public fw::View {
 public:
     void OnUpdate(fw::View* sender, long hint, void* hintObject) override {

@@ -89,7 +89,6 @@ template <class Doc> std::vector<QStringList> FlatAll(Doc& doc) {
     return out;
 }
 
-
 // Every question of a section document of any type, flattened.
 inline std::vector<QStringList> Values(CSectionDoc& doc) {
     return VisitSection(doc, [](auto& typed) { return FlatAll(typed); });

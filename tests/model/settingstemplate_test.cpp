@@ -27,7 +27,6 @@ QString text(const char* s) {
     return QString::fromLatin1(s);
 }
 
-
 // Every test starts and ends without a template in the shared config folder.
 class TemplateTest : public ::testing::Test {
 protected:

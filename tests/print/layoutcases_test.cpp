@@ -61,8 +61,7 @@ TEST_P(LayoutCase, LaysOutAsExpected) {
         const laytest::LaidOut laid = laytest::LayOut(*doc, d.horzRes, d.vertRes, d.leading);
         EXPECT_TRUE(laid.ok);
         EXPECT_TRUE(sink.empty()) << sink.texts().join(u'\n').toStdString();
-        const QString expected =
-            ReadText(source + QStringLiteral("/expected-%1.txt").arg(output));
+        const QString expected = ReadText(source + QStringLiteral("/expected-%1.txt").arg(output));
         laytest::ExpectSameItems(laid.items(), laytest::Items(expected),
                                  GetParam() + " output " + std::to_string(output));
     }

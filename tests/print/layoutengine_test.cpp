@@ -36,17 +36,15 @@ TEST(LayoutCodes, StripCodesRemovesFiveCharactersPerCodeOnlyWhenAClosingMarkExis
     const struct {
         const char* word;
         const char* stripped;
-    } cases[] = {
-        {"{!b!}bold", "bold"},
-        {"ab{!u!}cd", "abcd"},
-        {"{!b!}a{!e!}", "a"},
-        {"{!e!}{!n!}x", "x"},
-        {"x{!y", "x{!y"},       // no "!}": stays as text
-        {"{!xyz!}", "!}"},      // five characters go, whatever they are
-        {"a{!", "a{!"},
-        {"plain", "plain"},
-        {"{!b!", "{!b!"},       // "!}" is not there: the last '!' has no '}'
-    };
+    } cases[] =
+        {
+            {"{!b!}bold", "bold"}, {"ab{!u!}cd", "abcd"},
+            {"{!b!}a{!e!}", "a"},  {"{!e!}{!n!}x", "x"},
+            {"x{!y", "x{!y"},  // no "!}": stays as text
+            {"{!xyz!}", "!}"}, // five characters go, whatever they are
+            {"a{!", "a{!"},        {"plain", "plain"},
+            {"{!b!", "{!b!"}, // "!}" is not there: the last '!' has no '}'
+        };
     for (const auto& c : cases) {
         QString word = QString::fromLatin1(c.word);
         CPrintLayout::strip_codes(word);
@@ -61,10 +59,12 @@ TEST(LayoutCodes, StyleCodeComesFromTheFirstCodeLowerCaseOnly) {
         const char* word;
         int style;
     } cases[] = {
-        {"{!b!}x", kStyleBold},        {"{!i!}x", kStyleItalic},    {"{!p!}x", kStyleSuperscript},
-        {"{!s!}x", kStyleSubscript},   {"{!u!}x", kStyleUnderline}, {"{!n!}x", kStyleInstructions},
-        {"{!e!}", kStyleInstructions}, {"{!B!}x", kStyleInstructions},
-        {"x{!i!}y{!b!}", kStyleItalic}, {"plain", kStyleInstructions}, {"{!", kStyleInstructions},
+        {"{!b!}x", kStyleBold},         {"{!i!}x", kStyleItalic},
+        {"{!p!}x", kStyleSuperscript},  {"{!s!}x", kStyleSubscript},
+        {"{!u!}x", kStyleUnderline},    {"{!n!}x", kStyleInstructions},
+        {"{!e!}", kStyleInstructions},  {"{!B!}x", kStyleInstructions},
+        {"x{!i!}y{!b!}", kStyleItalic}, {"plain", kStyleInstructions},
+        {"{!", kStyleInstructions},
     };
     for (const auto& c : cases)
         EXPECT_EQ(layout.get_style_code(QString::fromLatin1(c.word)), c.style) << c.word;
@@ -92,8 +92,7 @@ TEST_F(LayoutRoutines, PrintTextLaysWordsOutByTheRules) {
          "1 100 40 -1 \"a\"\n1 120 40 -1 \"b\"\n1 140 40 -1 \"c\""},
         {"a word that ends on the limit fits", "aaa bbb", 430,
          "1 430 40 -1 \"aaa\"\n1 470 40 -1 \"bbb\""},
-        {"one pixel more wraps", "aaa bbb", 440,
-         "1 440 40 -1 \"aaa\"\n1 440 60 -1 \"bbb\""},
+        {"one pixel more wraps", "aaa bbb", 440, "1 440 40 -1 \"aaa\"\n1 440 60 -1 \"bbb\""},
         {"a word longer than a line is split by characters", "aaaaa", 460,
          "1 460 40 -1 \"aaaa\"\n1 460 60 -1 \"a\""},
         {"in another style the blank stays, but not at a line's start", "{!u!}aaa bbb ccccc", 400,
@@ -155,10 +154,11 @@ TEST_F(LayoutRoutines, PastTheLastLineMoreAndTheNextPage) {
     Prepare();
     m_layout.m_nLine = 28; // the last line a page's text may use (30 - 2)
     m_layout.print_text(QStringLiteral("aaa{!e!}{!n!}bbb"), 100, 5);
-    laytest::ExpectSameItems(items(), Items(QStringLiteral("1 100 560 -1 \"aaa\"\n"
-                                                           "1 100 580 -1 \"(MORE)\"\n"
-                                                           "1 -1 0 -1 \" \"\n"
-                                                           "2 100 40 -1 \"bbb\"")),
+    laytest::ExpectSameItems(items(),
+                             Items(QStringLiteral("1 100 560 -1 \"aaa\"\n"
+                                                  "1 100 580 -1 \"(MORE)\"\n"
+                                                  "1 -1 0 -1 \" \"\n"
+                                                  "2 100 40 -1 \"bbb\"")),
                              "more");
     EXPECT_EQ(m_layout.m_nLine, 2);
     EXPECT_EQ(m_layout.m_nPageCounter, 2);
@@ -180,9 +180,10 @@ TEST_F(LayoutRoutines, EveryPieceOfASplitWordHoldsACharacterEvenWithoutRoom) {
     Prepare();
     // Half a character of room: the layout must still end, one character a line.
     m_layout.print_text(QStringLiteral("abc"), 495, 5);
-    laytest::ExpectSameItems(items(), Items(QStringLiteral("1 495 40 -1 \"a\"\n"
-                                                           "1 495 60 -1 \"b\"\n"
-                                                           "1 495 80 -1 \"c\"")),
+    laytest::ExpectSameItems(items(),
+                             Items(QStringLiteral("1 495 40 -1 \"a\"\n"
+                                                  "1 495 60 -1 \"b\"\n"
+                                                  "1 495 80 -1 \"c\"")),
                              "no room");
 }
 
@@ -213,8 +214,8 @@ QString Repeat(char c, int n) {
 }
 
 TEST_F(LayoutRoutines, SectionStartRoundsTitleAndInstructionLinesUp) {
-    const QString two = Repeat('a', 30) + u' ' + Repeat('b', 30);             // 2 pieces of 30
-    const QString three = two + u' ' + Repeat('c', 30);                        // 3 pieces
+    const QString two = Repeat('a', 30) + u' ' + Repeat('b', 30); // 2 pieces of 30
+    const QString three = two + u' ' + Repeat('c', 30);           // 3 pieces
     const std::string twoText = two.toStdString(), threeText = three.toStdString();
     const SectionCase cases[] = {
         // title on 4: 1 + 1 lines, not rounded: a blank line under them
@@ -270,10 +271,14 @@ TEST_F(LayoutRoutines, InstructionsAreCutAtBlanksOrAtTheWidth) {
         QString text;
         QStringList pieces;
     } cases[] = {
-        {"a last piece of exactly the width prints whole", Repeat('a', 50) + u' ' + Repeat('b', 50),
+        {"a last piece of exactly the width prints whole",
+         Repeat('a', 50) + u' ' + Repeat('b', 50),
          {Repeat('a', 50), Repeat('b', 50)}},
-        {"a word longer than the width is cut", Repeat('c', 60), {Repeat('c', 50), Repeat('c', 10)}},
-        {"cut at the last blank within the width", QStringLiteral("one two ") + Repeat('d', 45),
+        {"a word longer than the width is cut",
+         Repeat('c', 60),
+         {Repeat('c', 50), Repeat('c', 10)}},
+        {"cut at the last blank within the width",
+         QStringLiteral("one two ") + Repeat('d', 45),
          {QStringLiteral("one two"), Repeat('d', 45)}},
         {"one character is not printed", QStringLiteral("X"), {}},
     };

@@ -49,19 +49,26 @@ TEST_F(WholeLayout, SettingsWithoutRoomForTextAreRefused) {
         };
     };
     const Case cases[] = {
-        {"characters of no width", [](CPageSettings& s) {
-             s.m_fonts[CPageSettings::kNormalFont].lfHeight = -1;
-         }, {}, true},
+        {"characters of no width",
+         [](CPageSettings& s) { s.m_fonts[CPageSettings::kNormalFont].lfHeight = -1; },
+         {},
+         true},
         {"top margin and bottom margin fill the page", margins(28, 2, 5, 5), {}, true},
-        {"page number lines fill the rest", [](CPageSettings& s) {
+        {"page number lines fill the rest",
+         [](CPageSettings& s) {
              s.m_nMargins = {20, 5, 5, 5};
              s.m_nPageNumber = 5;
-         }, {}, true},
+         },
+         {},
+         true},
         {"margins meet", margins(2, 2, 30, 30), {}, true},
         {"the Matching questions' column", margins(2, 2, 20, 5), {{2, "M", ".001", 3}}, true},
         {"the Matching answers' column", margins(2, 2, 5, 24), {{2, "M", ".001", 3}}, true},
         {"numbers as wide as the line", margins(2, 2, 45, 5), {{0, "E", ".001", 1000}}, true},
-        {"the Multiple Choice continuation lines", margins(2, 2, 41, 5), {{1, "M", ".001", 1}}, true},
+        {"the Multiple Choice continuation lines",
+         margins(2, 2, 41, 5),
+         {{1, "M", ".001", 1}},
+         true},
         {"one character of room is enough", margins(2, 2, 44, 5), {{0, "E", ".001", 1}}, false},
     };
     for (const Case& c : cases) {
@@ -71,7 +78,8 @@ TEST_F(WholeLayout, SettingsWithoutRoomForTextAreRefused) {
         Section(QStringLiteral(".001"), {});
         const laytest::LaidOut laid = laytest::LayOut(*Doc(s, c.sections));
         EXPECT_EQ(laid.ok, !c.refused) << c.name;
-        EXPECT_EQ(m_sink.texts(), c.refused ? QStringList{Msg(qx::msg::kNoRoomForText)} : QStringList())
+        EXPECT_EQ(m_sink.texts(),
+                  c.refused ? QStringList{Msg(qx::msg::kNoRoomForText)} : QStringList())
             << c.name;
         if (c.refused) {
             EXPECT_TRUE(laid.items().empty()) << c.name;
@@ -184,13 +192,38 @@ TEST_F(WholeLayout, AnItemThatCannotBeAddedIsReportedByItsPrinter) {
         const char* message;
         bool ok;
     } cases[] = {
-        {"essay number", kEssay, {"Q", "A"}, 1, "", false, qx::msg::kUnableToPrintNumberEssay, false},
-        {"identification number", kIdentification, {"Q", "A"}, 1, "", false,
-         qx::msg::kUnableToPrintNumberIdent, false},
-        {"true/false answer label", kTrueFalse, {"Q", "1"}, 1, "", false,
-         qx::msg::kUnableToPrintNumberMultChoice, false},
-        {"true/false number", kTrueFalse, {"Q", "1"}, 2, "", false,
-         qx::msg::kUnableToPrintNumberMultChoice2, false},
+        {"essay number",
+         kEssay,
+         {"Q", "A"},
+         1,
+         "",
+         false,
+         qx::msg::kUnableToPrintNumberEssay,
+         false},
+        {"identification number",
+         kIdentification,
+         {"Q", "A"},
+         1,
+         "",
+         false,
+         qx::msg::kUnableToPrintNumberIdent,
+         false},
+        {"true/false answer label",
+         kTrueFalse,
+         {"Q", "1"},
+         1,
+         "",
+         false,
+         qx::msg::kUnableToPrintNumberMultChoice,
+         false},
+        {"true/false number",
+         kTrueFalse,
+         {"Q", "1"},
+         2,
+         "",
+         false,
+         qx::msg::kUnableToPrintNumberMultChoice2,
+         false},
         {"multiple choice label", kMultipleChoice, choiceLines, 1, "", false,
          qx::msg::kUnableToPrintNumberMultChoice, false},
         {"multiple choice text", kMultipleChoice, choiceLines, 3, "", false,
@@ -199,12 +232,30 @@ TEST_F(WholeLayout, AnItemThatCannotBeAddedIsReportedByItsPrinter) {
          qx::msg::kUnableToPrintTextLetter, false},
         {"group answer label", kGroupAnswer, choiceLines, 1, "", false,
          qx::msg::kUnableToPrintNumberMultChoice, false},
-        {"matching label", kMatching, {"Dog", "Barks", "1"}, 1, "", false,
-         qx::msg::kUnableToPrintNumberMatching, false},
-        {"heading", kEssay, {"Q", "A"}, 0, "Title", false, qx::msg::kUnableToPrintHeadingLine[0],
+        {"matching label",
+         kMatching,
+         {"Dog", "Barks", "1"},
+         1,
+         "",
+         false,
+         qx::msg::kUnableToPrintNumberMatching,
          false},
-        {"heading field", kEssay, {"Q", "A"}, 1, "Title", true,
-         qx::msg::kUnableToPrintHeadingField[0], false},
+        {"heading",
+         kEssay,
+         {"Q", "A"},
+         0,
+         "Title",
+         false,
+         qx::msg::kUnableToPrintHeadingLine[0],
+         false},
+        {"heading field",
+         kEssay,
+         {"Q", "A"},
+         1,
+         "Title",
+         true,
+         qx::msg::kUnableToPrintHeadingField[0],
+         false},
         {"section title", 9, {}, 0, "", false, qx::msg::kUnableToPrintTitleLine, true},
     };
     for (const auto& c : cases) {
@@ -245,8 +296,9 @@ TEST_F(WholeLayout, NumbersStartAgainInEverySectionUnlessConsecutive) {
         Section(QStringLiteral(".001"), {"a", "x", "b", "y"});
         Section(QStringLiteral(".002"), {"c", "1", "d", "0"});
         Section(QStringLiteral(".003"), {"Dog", "Barks", "1"});
-        const laytest::LaidOut laid = laytest::LayOut(
-            *Doc(s, {{kEssay, "E", ".001", 2}, {kTrueFalse, "T", ".002", 2}, {kMatching, "M", ".003", 1}}));
+        const laytest::LaidOut laid = laytest::LayOut(*Doc(
+            s,
+            {{kEssay, "E", ".001", 2}, {kTrueFalse, "T", ".002", 2}, {kMatching, "M", ".003", 1}}));
         QStringList numbers;
         for (const CPrintItem& item : laid.items())
             if (item.m_strText.trimmed().endsWith(u'.') && item.m_strText.trimmed().size() <= 3)

@@ -188,8 +188,8 @@ void ExpectSameItems(const std::vector<CPrintItem>& actual, const std::vector<CP
     const size_t common = std::min(actual.size(), expected.size());
     for (size_t i = 0; i < common; ++i) {
         if (!(actual[i] == expected[i])) {
-            ADD_FAILURE() << what << ": item " << i << " differs\n  expected: "
-                          << expected[i].ToLine().toStdString()
+            ADD_FAILURE() << what << ": item " << i
+                          << " differs\n  expected: " << expected[i].ToLine().toStdString()
                           << "\n  actual:   " << actual[i].ToLine().toStdString()
                           << "\nall items laid out:\n"
                           << CPrintItem::ToText(actual).toStdString();
@@ -197,13 +197,12 @@ void ExpectSameItems(const std::vector<CPrintItem>& actual, const std::vector<CP
         }
     }
     if (actual.size() != expected.size()) {
-        ADD_FAILURE() << what << ": " << actual.size() << " items laid out, " << expected.size()
-                      << " expected; first one more: "
-                      << (actual.size() > common ? actual[common] : expected[common])
-                             .ToLine()
-                             .toStdString()
-                      << "\nall items laid out:\n"
-                      << CPrintItem::ToText(actual).toStdString();
+        ADD_FAILURE()
+            << what << ": " << actual.size() << " items laid out, " << expected.size()
+            << " expected; first one more: "
+            << (actual.size() > common ? actual[common] : expected[common]).ToLine().toStdString()
+            << "\nall items laid out:\n"
+            << CPrintItem::ToText(actual).toStdString();
     }
 }
 

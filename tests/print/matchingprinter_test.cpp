@@ -49,8 +49,8 @@ TEST(MatchingOrder, RowLettersRunLikeColumnNames) {
     const struct {
         int row;
         const char* letters;
-    } cases[] = {{0, "A"}, {25, "Z"}, {26, "AA"}, {29, "AD"}, {51, "AZ"}, {52, "BA"}, {701, "ZZ"},
-                 {702, "AAA"}};
+    } cases[] = {{0, "A"},   {25, "Z"},  {26, "AA"},  {29, "AD"},
+                 {51, "AZ"}, {52, "BA"}, {701, "ZZ"}, {702, "AAA"}};
     for (const auto& c : cases)
         EXPECT_EQ(CMatchingPrinter::RowLetters(c.row), QString::fromLatin1(c.letters)) << c.row;
 }
@@ -73,7 +73,8 @@ protected:
     static std::vector<std::pair<QString, QString>> Pairs(int n) {
         std::vector<std::pair<QString, QString>> pairs;
         for (int i = 1; i <= n; ++i)
-            pairs.emplace_back(QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i));
+            pairs.emplace_back(QStringLiteral("Question %1").arg(i),
+                               QStringLiteral("Answer %1").arg(i));
         return pairs;
     }
     // The right column's row labels (x at or left of 290, ending in '.'), in page and line order.
@@ -81,7 +82,10 @@ protected:
         QStringList labels;
         for (const CPrintItem& item : items)
             if (item.m_x >= 270 && item.m_x <= 290 && item.m_strText.endsWith(u'.'))
-                labels << QStringLiteral("%1@%2,%3").arg(item.m_strText).arg(item.m_nPage).arg(item.m_y);
+                labels << QStringLiteral("%1@%2,%3")
+                              .arg(item.m_strText)
+                              .arg(item.m_nPage)
+                              .arg(item.m_y);
         return labels;
     }
     static const CPrintItem* Find(const std::vector<CPrintItem>& items, const QString& text) {
@@ -114,7 +118,8 @@ TEST_F(MatchingLayout, TheKeyShowsTheRowsTheTestPrintedTheAnswersIn) {
         ASSERT_EQ(letters.m_x, 50);
         ASSERT_EQ(number.m_y, letters.m_y);
         const QString q = number.m_strText.trimmed().chopped(1);
-        EXPECT_EQ(letters.m_strText, rowAtY.value(yOfAnswer.value(q, -1))) << "question " << q.toStdString();
+        EXPECT_EQ(letters.m_strText, rowAtY.value(yOfAnswer.value(q, -1)))
+            << "question " << q.toStdString();
         ++checked;
     }
     EXPECT_EQ(checked, 12);
@@ -136,7 +141,9 @@ TEST_F(MatchingLayout, ThirtyRowsAreLetteredOnWithTwoLettersOneCharacterLeft) {
     const laytest::LaidOut laid = Lay(Pairs(30), 99, 0, 1000);
     QStringList expected;
     for (int row = 0; row < 30; ++row)
-        expected << QStringLiteral("%1.@1,%2").arg(CMatchingPrinter::RowLetters(row)).arg((6 + row) * 20);
+        expected << QStringLiteral("%1.@1,%2")
+                        .arg(CMatchingPrinter::RowLetters(row))
+                        .arg((6 + row) * 20);
     EXPECT_EQ(RowLabels(laid.items()), expected);
     const CPrintItem* aa = Find(laid.items(), "AA.");
     const CPrintItem* z = Find(laid.items(), "Z.");
@@ -166,7 +173,8 @@ TEST_F(MatchingLayout, AnEmptySectionOrOneOfAPairLaysOutWithoutShuffling) {
 TEST_F(MatchingLayout, TallLeftRowsRaiseTheReserveSoTheRightColumnBreaksEarlier) {
     auto pairs = Pairs(20);
     for (int i = 0; i < 5; ++i) // four lines each in the left column (14 characters wide)
-        pairs[size_t(i)].first = QStringLiteral("aaaaaaaaaaaa bbbbbbbbbbbb cccccccccccc dddddddddddd");
+        pairs[size_t(i)].first =
+            QStringLiteral("aaaaaaaaaaaa bbbbbbbbbbbb cccccccccccc dddddddddddd");
     const laytest::LaidOut laid = Lay(pairs, 7);
     ASSERT_TRUE(laid.ok);
     // Rows of reserve 2 + 4: the right column ends on page 1 at line 24 (row S).

@@ -70,12 +70,14 @@ TEST_F(PrintJobTest, EachPageDrawsOnlyItsItemsAndItsFooter) {
         int page;
         QStringList output;
     } pages[] = {
-        {1, {"text p1 50 100 Normal '1. '", "text p1 80 100 Normal 'A'",
-             "text p1 270 560 Normal '1 of 9'"}},
+        {1,
+         {"text p1 50 100 Normal '1. '", "text p1 80 100 Normal 'A'",
+          "text p1 270 560 Normal '1 of 9'"}},
         {3, {"text p1 270 560 Normal '3 of 9'"}}, // a page of nothing but its break
         {4, {"text p1 270 560 Normal '4 of 9'"}}, // the next page's first item waits for it
-        {5, {"text p1 50 180 Normal '2. '", "text p1 80 180 Normal 'B'",
-             "text p1 270 560 Normal '5 of 9'"}},
+        {5,
+         {"text p1 50 180 Normal '2. '", "text p1 80 180 Normal 'B'",
+          "text p1 270 560 Normal '5 of 9'"}},
         {9, {"text p1 270 560 Normal '9 of 9'"}},
     };
     for (const auto& p : pages) {
@@ -120,13 +122,12 @@ TEST_F(PrintJobTest, PrintingAllPagesStartsANewDevicePageBetweenThem) {
     const size_t before = m_dc.Calls().size();
     EXPECT_TRUE(job.Print(m_dc, 4, 100));
     EXPECT_EQ(Output(m_dc, before),
-              (QStringList{"text p1 270 560 Normal '4 of 9'", "newpage",
-                           "text p2 50 180 Normal '2. '", "text p2 80 180 Normal 'B'",
-                           "text p2 270 560 Normal '5 of 9'", "newpage",
-                           "text p3 270 560 Normal '6 of 9'", "newpage",
-                           "text p4 270 560 Normal '7 of 9'", "newpage",
-                           "text p5 270 560 Normal '8 of 9'", "newpage",
-                           "text p6 270 560 Normal '9 of 9'"}));
+              (QStringList{
+                  "text p1 270 560 Normal '4 of 9'", "newpage", "text p2 50 180 Normal '2. '",
+                  "text p2 80 180 Normal 'B'", "text p2 270 560 Normal '5 of 9'", "newpage",
+                  "text p3 270 560 Normal '6 of 9'", "newpage", "text p4 270 560 Normal '7 of 9'",
+                  "newpage", "text p5 270 560 Normal '8 of 9'", "newpage",
+                  "text p6 270 560 Normal '9 of 9'"}));
 }
 
 // A range that starts past the test's end (pages 12-15 of 9) is cut to the last page, as
@@ -208,7 +209,8 @@ TEST_F(PrintJobTest, EachItemIsDrawnInTheFontOfItsStyle) {
     s.m_instructions[3] = QStringLiteral("Do.");
     s.m_fonts[CPageSettings::kTitlesFont] = printtest::Font("Head", -20);
     s.m_fonts[CPageSettings::kInstructionsFont] = printtest::Font("Told", -20);
-    Section(QStringLiteral(".001"), {"{!b!}Big{!e!} H{!e!}{!s!}2{!e!}O {!p!}n{!e!} {!u!}u{!e!} {!i!}i", "1"});
+    Section(QStringLiteral(".001"),
+            {"{!b!}Big{!e!} H{!e!}{!s!}2{!e!}O {!p!}n{!e!} {!u!}u{!e!} {!i!}i", "1"});
     const std::unique_ptr<CQxIdxDoc> doc = Doc(s, {{kTrueFalse, "Title", ".001", 1}});
     PrintJob job(*doc);
     ASSERT_TRUE(job.Begin(m_dc));

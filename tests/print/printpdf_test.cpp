@@ -46,17 +46,18 @@ protected:
         printtest::WriteBytes(QDir(dir()).filePath("CELL.BMP"), laytest::BitmapFile(200, 150));
         Section(".001", {"{~CELL.BMP:;300~}Describe the cell shown above, naming each part you "
                          "can see and what it does for the cell as a whole.",
-                         "The nucleus holds the genes.",
-                         "Why do {!b!}leaves{!e!} fall in autumn?", "Less light."});
+                         "The nucleus holds the genes.", "Why do {!b!}leaves{!e!} fall in autumn?",
+                         "Less light."});
         Section(".002", {"Which gas do plants take in?", "Oxygen", "Carbon dioxide", "Nitrogen",
                          "Helium", "Argon", "1"});
         Section(".003", {"Heart", "Pumps blood", "1700000000", "Lung", "Exchanges gases",
                          "1700000001", "Kidney", "Filters blood", "1700000002"});
-        Section(".004", {"Water boils at 100 degrees at sea level.", "1", "H{!e!}{!s!}2{!e!}O is salt.",
-                         "0"});
+        Section(".004", {"Water boils at 100 degrees at sea level.", "1",
+                         "H{!e!}{!s!}2{!e!}O is salt.", "0"});
         Section(".005", {"The powerhouse of the cell", "Mitochondria"});
-        Section(".006", {"[~ANSWER~]", "Mammal", "Bird", "Fish", "", "", "0",
-                         "Dolphin", "", "", "", "", "", "0", "Eagle", "", "", "", "", "", "1"});
+        Section(".006",
+                {"[~ANSWER~]", "Mammal", "Bird", "Fish",  "", "", "0", "Dolphin", "", "", "",
+                 "",           "",       "0",    "Eagle", "", "", "",  "",        "", "1"});
     }
 
     CPageSettings Settings(int output) const {
@@ -99,7 +100,8 @@ protected:
         // Kept for looking at when asked to.
         const QByteArray keep = qgetenv("QX_KEEP_PDF_DIR");
         if (!keep.isEmpty())
-            QFile::copy(path, QDir(QString::fromLocal8Bit(keep)).filePath(QFileInfo(path).fileName()));
+            QFile::copy(path,
+                        QDir(QString::fromLocal8Bit(keep)).filePath(QFileInfo(path).fileName()));
         return path;
     }
 };
@@ -111,11 +113,38 @@ TEST_F(PrintToPdf, EveryOutputTypePrintsItsTextsInOrderOnItsPages) {
         QStringList absent;
     } cases[] = {
         {0,
-         {"Biology", "Name", "Ms. Green", "Student No.", "Period 3", "Date", "Essays", "ESSAY --",
-          "1.", "Describe the cell", "2.", "Why do", "leaves", "fall in autumn?",
-          "Multiple Choice", "MULTIPLE CHOICE --", "Which gas", "A.", "Oxygen", "B.",
-          "Carbon dioxide", "Matching", "Heart", "Lung", "Kidney", "True or False",
-          "Water boils", "Identification", "The powerhouse", "Groups", "Mammal", "Dolphin",
+         {"Biology",
+          "Name",
+          "Ms. Green",
+          "Student No.",
+          "Period 3",
+          "Date",
+          "Essays",
+          "ESSAY --",
+          "1.",
+          "Describe the cell",
+          "2.",
+          "Why do",
+          "leaves",
+          "fall in autumn?",
+          "Multiple Choice",
+          "MULTIPLE CHOICE --",
+          "Which gas",
+          "A.",
+          "Oxygen",
+          "B.",
+          "Carbon dioxide",
+          "Matching",
+          "Heart",
+          "Lung",
+          "Kidney",
+          "True or False",
+          "Water boils",
+          "Identification",
+          "The powerhouse",
+          "Groups",
+          "Mammal",
+          "Dolphin",
           "Eagle"},
          {"Less light.", "Mitochondria"}},
         {1,
@@ -129,8 +158,8 @@ TEST_F(PrintToPdf, EveryOutputTypePrintsItsTextsInOrderOnItsPages) {
           "The powerhouse", "Mitochondria", "Mammal", "Dolphin"},
          {}},
         {3,
-         {"Biology", "Name", "Essays", "1.", "2.", "Multiple Choice", "Matching",
-          "True or False", "Identification", "Groups"},
+         {"Biology", "Name", "Essays", "1.", "2.", "Multiple Choice", "Matching", "True or False",
+          "Identification", "Groups"},
          {"Describe the cell", "Less light.", "Which gas", "Heart", "Pumps blood", "Mitochondria"}},
     };
     for (const auto& c : cases) {
@@ -141,8 +170,8 @@ TEST_F(PrintToPdf, EveryOutputTypePrintsItsTextsInOrderOnItsPages) {
         EXPECT_EQ(text.count(u'\f'), pages);
         const int missing = FirstOutOfOrder(text, c.texts);
         EXPECT_EQ(missing, -1) << "not in order from: "
-                               << (missing >= 0 ? c.texts[missing].toStdString() : "")
-                               << "\n" << text.toStdString();
+                               << (missing >= 0 ? c.texts[missing].toStdString() : "") << "\n"
+                               << text.toStdString();
         for (const QString& absent : c.absent)
             EXPECT_FALSE(text.contains(absent)) << absent.toStdString();
         // Every page ends with its footer.

@@ -9,8 +9,7 @@ namespace fw {
 
 namespace {
 
-template <class T>
-Result<T> readLittle(ArchiveReader& r) {
+template <class T> Result<T> readLittle(ArchiveReader& r) {
     Result<QByteArray> bytes = r.readBytes(sizeof(T));
     if (!bytes)
         return bytes.error();
@@ -21,12 +20,24 @@ Result<T> readLittle(ArchiveReader& r) {
 
 ArchiveReader::ArchiveReader(QIODevice& device) : m_device(device) {}
 
-Result<qint8> ArchiveReader::readInt8() { return readLittle<qint8>(*this); }
-Result<quint8> ArchiveReader::readUInt8() { return readLittle<quint8>(*this); }
-Result<qint16> ArchiveReader::readInt16() { return readLittle<qint16>(*this); }
-Result<quint16> ArchiveReader::readUInt16() { return readLittle<quint16>(*this); }
-Result<qint32> ArchiveReader::readInt32() { return readLittle<qint32>(*this); }
-Result<quint32> ArchiveReader::readUInt32() { return readLittle<quint32>(*this); }
+Result<qint8> ArchiveReader::readInt8() {
+    return readLittle<qint8>(*this);
+}
+Result<quint8> ArchiveReader::readUInt8() {
+    return readLittle<quint8>(*this);
+}
+Result<qint16> ArchiveReader::readInt16() {
+    return readLittle<qint16>(*this);
+}
+Result<quint16> ArchiveReader::readUInt16() {
+    return readLittle<quint16>(*this);
+}
+Result<qint32> ArchiveReader::readInt32() {
+    return readLittle<qint32>(*this);
+}
+Result<quint32> ArchiveReader::readUInt32() {
+    return readLittle<quint32>(*this);
+}
 
 Result<QByteArray> ArchiveReader::readSome(qint64 n) {
     if (n <= 0)
@@ -125,9 +136,13 @@ qint64 ArchiveReader::bytesLeft() const {
     return std::max<qint64>(0, m_device.size() - m_device.pos());
 }
 
-bool ArchiveReader::atEnd() const { return m_device.atEnd(); }
+bool ArchiveReader::atEnd() const {
+    return m_device.atEnd();
+}
 
-qint64 ArchiveReader::position() const { return m_device.pos(); }
+qint64 ArchiveReader::position() const {
+    return m_device.pos();
+}
 
 Status ArchiveReader::seekToStart() {
     if (!m_device.seek(0))

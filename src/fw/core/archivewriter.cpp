@@ -10,8 +10,7 @@ namespace fw {
 
 namespace {
 
-template <class T>
-Status putLittle(ArchiveWriter& w, T v) {
+template <class T> Status putLittle(ArchiveWriter& w, T v) {
     char buf[sizeof(T)];
     qToLittleEndian<T>(v, buf);
     return w.writeBytes(QByteArray(buf, sizeof(T)));
@@ -28,12 +27,24 @@ Status ArchiveWriter::put(const char* data, qint64 n) {
     return m_status;
 }
 
-Status ArchiveWriter::writeInt8(qint8 v) { return putLittle(*this, v); }
-Status ArchiveWriter::writeUInt8(quint8 v) { return putLittle(*this, v); }
-Status ArchiveWriter::writeInt16(qint16 v) { return putLittle(*this, v); }
-Status ArchiveWriter::writeUInt16(quint16 v) { return putLittle(*this, v); }
-Status ArchiveWriter::writeInt32(qint32 v) { return putLittle(*this, v); }
-Status ArchiveWriter::writeUInt32(quint32 v) { return putLittle(*this, v); }
+Status ArchiveWriter::writeInt8(qint8 v) {
+    return putLittle(*this, v);
+}
+Status ArchiveWriter::writeUInt8(quint8 v) {
+    return putLittle(*this, v);
+}
+Status ArchiveWriter::writeInt16(qint16 v) {
+    return putLittle(*this, v);
+}
+Status ArchiveWriter::writeUInt16(quint16 v) {
+    return putLittle(*this, v);
+}
+Status ArchiveWriter::writeInt32(qint32 v) {
+    return putLittle(*this, v);
+}
+Status ArchiveWriter::writeUInt32(quint32 v) {
+    return putLittle(*this, v);
+}
 
 Status ArchiveWriter::writeBytes(const QByteArray& bytes) {
     return put(bytes.constData(), bytes.size());

@@ -6,7 +6,9 @@ namespace {
 BusyIndicator* g_indicator = nullptr;
 }
 
-BusyIndicator* BusyIndicator::current() { return g_indicator; }
+BusyIndicator* BusyIndicator::current() {
+    return g_indicator;
+}
 
 BusyIndicator* BusyIndicator::install(BusyIndicator* indicator) {
     BusyIndicator* previous = g_indicator;

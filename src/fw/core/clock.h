@@ -21,7 +21,8 @@ public:
 // A clock that says what it is told. For tests.
 class FakeClock : public Clock {
 public:
-    explicit FakeClock(qint64 seconds = 0, quint32 ticks = 0) : m_seconds(seconds), m_ticks(ticks) {}
+    explicit FakeClock(qint64 seconds = 0, quint32 ticks = 0)
+        : m_seconds(seconds), m_ticks(ticks) {}
     qint64 time() const override { return m_seconds; }
     quint32 tickCount() const override { return m_ticks; }
     void setTime(qint64 s) { m_seconds = s; }

@@ -14,8 +14,12 @@ QString ConfigLocation::dir() {
     return QDir::homePath() + QStringLiteral("/.config/quendrix");
 }
 
-QString ConfigLocation::filePath(const QString& fileName) { return dir() + u'/' + fileName; }
+QString ConfigLocation::filePath(const QString& fileName) {
+    return dir() + u'/' + fileName;
+}
 
-bool ConfigLocation::ensureDir() { return QDir().mkpath(dir()); }
+bool ConfigLocation::ensureDir() {
+    return QDir().mkpath(dir());
+}
 
 } // namespace fw

@@ -24,7 +24,9 @@ QString Cp1252::decode(const char* data, qsizetype size) {
     return out;
 }
 
-QString Cp1252::decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+QString Cp1252::decode(const QByteArray& bytes) {
+    return decode(bytes.constData(), bytes.size());
+}
 
 char Cp1252::encodeChar(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))

@@ -7,7 +7,8 @@ namespace fw {
 int CAtoi(QStringView text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    // The C library skips the blanks of isspace: space, tab, line feed, vertical tab, form feed, CR.
+    // The C library skips the blanks of isspace: space, tab, line feed, vertical tab, form feed,
+    // CR.
     while (i < n && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r')))
         ++i;
     bool negative = false;

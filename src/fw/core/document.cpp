@@ -144,7 +144,9 @@ bool Document::SaveModified() {
     }
 }
 
-bool Document::DoFileSave() { return DoSave(m_pathName); }
+bool Document::DoFileSave() {
+    return DoSave(m_pathName);
+}
 
 bool Document::DoSave(const QString& path) {
     QString target = path;

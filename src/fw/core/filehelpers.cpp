@@ -49,9 +49,8 @@ bool wildcardMatch(QStringView name, QStringView pattern, Qt::CaseSensitivity cs
         if (p < pattern.size() && pattern[p] == u'*') {
             starP = p++;
             starN = n;
-        } else if (p < pattern.size() &&
-                   (pattern[p] == u'?' ||
-                    QStringView(name).mid(n, 1).compare(pattern.mid(p, 1), cs) == 0)) {
+        } else if (p < pattern.size() && (pattern[p] == u'?' || QStringView(name).mid(n, 1).compare(
+                                                                    pattern.mid(p, 1), cs) == 0)) {
             ++n;
             ++p;
         } else if (starP >= 0) {

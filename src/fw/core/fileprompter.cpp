@@ -6,7 +6,9 @@ namespace {
 FilePrompter* g_prompter = nullptr;
 }
 
-FilePrompter* FilePrompter::current() { return g_prompter; }
+FilePrompter* FilePrompter::current() {
+    return g_prompter;
+}
 
 FilePrompter* FilePrompter::install(FilePrompter* prompter) {
     FilePrompter* previous = g_prompter;

@@ -10,7 +10,7 @@ class FilePrompter {
 public:
     struct Request {
         QString title;
-        QString filterName; // "TEST Files (*.idx)"
+        QString filterName;    // "TEST Files (*.idx)"
         QString defaultSuffix; // "idx": added to a name typed without extension
         QString initialPath;
         bool save = true;

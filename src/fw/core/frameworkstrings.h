@@ -7,8 +7,10 @@ namespace strings {
 inline constexpr const char* kSaveChanges = "Save changes to %1?";
 inline constexpr const char* kFailedToOpen = "Failed to open document.";
 inline constexpr const char* kCannotOpenFile = "Unable to open %1.";
-inline constexpr const char* kCannotReadFile = "Unable to read %1: the file is damaged or not of the expected kind.";
-inline constexpr const char* kCannotSaveFile = "Unable to save %1. Your disk may be full or write protected.";
+inline constexpr const char* kCannotReadFile =
+    "Unable to read %1: the file is damaged or not of the expected kind.";
+inline constexpr const char* kCannotSaveFile =
+    "Unable to save %1. Your disk may be full or write protected.";
 inline constexpr const char* kEnterInteger = "Please enter an integer.";
 inline constexpr const char* kEnterIntegerBetween = "Please enter an integer between %1 and %2.";
 } // namespace strings

@@ -34,7 +34,9 @@ QString keyOf(const QString& line) {
     return eq < 0 ? QString() : line.left(eq).trimmed();
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // Index of the section header line, or -1.
 qsizetype findSection(const QStringList& lines, const QString& section) {

@@ -35,8 +35,12 @@ MessageSink* MessageSink::install(MessageSink* sink) {
     return previous;
 }
 
-QString MessageSink::applicationTitle() { return title(); }
-void MessageSink::setApplicationTitle(const QString& t) { title() = t; }
+QString MessageSink::applicationTitle() {
+    return title();
+}
+void MessageSink::setApplicationTitle(const QString& t) {
+    title() = t;
+}
 
 Answer SafeAnswer(Buttons buttons) {
     switch (buttons) {
@@ -53,7 +57,8 @@ Answer SafeAnswer(Buttons buttons) {
 }
 
 Answer ShowMessage(const QString& text, Icon icon, Buttons buttons) {
-    return MessageSink::current().show(Message{text, icon, buttons, MessageSink::applicationTitle()});
+    return MessageSink::current().show(
+        Message{text, icon, buttons, MessageSink::applicationTitle()});
 }
 
 } // namespace fw

@@ -10,8 +10,7 @@ namespace fw {
 // An ordered list that owns its objects and hands out stable positions, as the old object
 // lists did: a position stays valid until its own element is removed. A default
 // Position is "none" (the old NULL position).
-template <class T>
-class ObList {
+template <class T> class ObList {
     using Store = std::list<std::unique_ptr<T>>;
 
 public:
@@ -34,9 +33,7 @@ public:
     int size() const { return static_cast<int>(m_items.size()); }
 
     Position head() { return m_items.empty() ? Position() : Position(m_items.begin()); }
-    Position tail() {
-        return m_items.empty() ? Position() : Position(std::prev(m_items.end()));
-    }
+    Position tail() { return m_items.empty() ? Position() : Position(std::prev(m_items.end())); }
 
     // The object at pos; pos moves to the next element (none after the last).
     T* getNext(Position& pos) {

@@ -29,8 +29,7 @@ struct Error {
 };
 
 // A value or an error. Never throws; reading the value of an error is a programming fault.
-template <class T>
-class Result {
+template <class T> class Result {
 public:
     Result(T value) : m_data(std::move(value)) {}
     Result(Error error) : m_data(std::move(error)) {}
@@ -53,8 +52,7 @@ private:
 };
 
 // Success without a value.
-template <>
-class Result<void> {
+template <> class Result<void> {
 public:
     Result() = default;
     Result(Error error) : m_error(std::move(error)), m_ok(false) {}

@@ -4,7 +4,9 @@
 
 namespace fw {
 
-View::~View() { SetDocument(nullptr); }
+View::~View() {
+    SetDocument(nullptr);
+}
 
 void View::SetDocument(Document* document) {
     if (m_document == document)
