@@ -123,14 +123,8 @@ private:
     template <class T>
     static void ShuffleEntries(bool randomize, std::vector<T>& entries, int test) {
         SeedForTest(test);
-        const std::size_t m = entries.size();
-        if (!randomize || m < 2)
-            return;
-        fw::CRandom& random = fw::CRandom::global();
-        for (std::size_t i = 0; i < m; ++i) {
-            const std::size_t j = std::size_t(random.rand()) % (m - 1) + 1;
-            std::swap(entries[i], entries[j]);
-        }
+        if (randomize)
+            fw::CRandom::global().Shuffle(entries);
     }
 
     CQxIdxDoc& m_test;

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <utility>
 
 namespace {
 
@@ -40,10 +39,7 @@ std::vector<int> CMatchingPrinter::AnswerOrder(int n, int firstNumber) {
         return order;
     fw::CRandom& random = fw::CRandom::global();
     random.srand(static_cast<unsigned>(firstNumber));
-    for (int i = 0; i < n; ++i) {
-        const int j = random.rand() % (n - 1) + 1;
-        std::swap(order[size_t(i)], order[size_t(j)]);
-    }
+    random.Shuffle(order);
     return order;
 }
 
