@@ -71,9 +71,7 @@ bool holdsIndexMark(const QString& path) {
 
 // A test's file name ends in ".idx" (any letters' case).
 bool hasIndexExtension(const QString& path) {
-    const QString name = fw::FileNamePart(path);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot >= 0 && name.mid(dot).compare(QStringLiteral(".idx"), Qt::CaseInsensitive) == 0;
+    return fw::FileExtension(path).compare(QStringLiteral(".idx"), Qt::CaseInsensitive) == 0;
 }
 
 // The absolute, cleaned path, with links resolved when the file exists, so that the link's

@@ -12,6 +12,7 @@
 #include "model/qxsection.h"
 #include "model/sectiondoc.h"
 #include "model/tfdoc.h"
+#include "fw/core/ctext.h"
 #include "fw/core/filehelpers.h"
 #include "fw/core/messagesink.h"
 
@@ -34,12 +35,8 @@ constexpr int kListedFailures = 10;
 // Length after cutting the blanks the C library's isspace knows from the end.
 qsizetype LengthWithoutTrailingBlanks(const QString& text) {
     qsizetype n = text.size();
-    while (n > 0) {
-        const char16_t c = text.at(n - 1).unicode();
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\v' && c != u'\f' && c != u'\r')
-            break;
+    while (n > 0 && fw::CIsSpace(text.at(n - 1)))
         --n;
-    }
     return n;
 }
 

@@ -172,14 +172,13 @@ private:
 // The base name and folder of an index path, or nothing (after the message) when the file
 // name's extension does not begin with "IDX" in any case.
 std::optional<std::pair<QString, QString>> splitIndexPath(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const QString fileName = path.mid(slash + 1);
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    if (dot < 0 || !fw::CEqualsIgnoreCase(QStringView(fileName).mid(dot + 1, 3), u"IDX")) {
+    const QString fileName = fw::FileNamePart(path);
+    const QString ext = fw::FileExtension(fileName);
+    if (ext.isEmpty() || !fw::CEqualsIgnoreCase(QStringView(ext).mid(1, 3), u"IDX")) {
         show(qx::msg::kNotTestIndex);
         return std::nullopt;
     }
-    return std::make_pair(fileName.left(dot), path.left(slash + 1));
+    return std::make_pair(fileName.chopped(ext.size()), path.left(path.size() - fileName.size()));
 }
 
 } // namespace
@@ -245,10 +244,8 @@ void CQxIdxDoc::MoveSection(CQxSection* section, CQxSection* before) {
 }
 
 bool CQxIdxDoc::UpdateSectionCount(const QString& path, int count) {
-    const QString name = fw::FileNamePart(path);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot >= 0) {
-        const QString ext = name.mid(dot);
+    const QString ext = fw::FileExtension(path);
+    if (!ext.isEmpty()) {
         for (const auto& section : m_sectionList) {
             // Only a valid record can have a section window.
             if (section->IsValid() && section->GetExt() == ext) {

@@ -31,14 +31,6 @@ constexpr CommandRule kCommandRules[] = {
     {qx::cmd::kFileNew, false},       {qx::cmd::kFileOpen, false},
 };
 
-// The extension of a path: the file name's text from its last '.', empty without one.
-// Only the file name counts, so a dotted folder ("/x/my.tests/MATH.003") changes nothing.
-QString Extension(const QString& path) {
-    const QString name = fw::FileNamePart(path);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot < 0 ? QString() : name.mid(dot);
-}
-
 } // namespace
 
 CSectionDoc::~CSectionDoc() = default;
@@ -94,7 +86,7 @@ bool CSectionDoc::CanCloseFrame(fw::Frame* frame) {
         return false;
     if (!m_pIdxDoc)
         return true;
-    const QString ext = Extension(m_strFilePath);
+    const QString ext = fw::FileExtension(m_strFilePath);
     if (ext.isEmpty())
         return true;
     CQxIdxDoc::SectionPosition pos = m_pIdxDoc->GetFirstSectionPosition();

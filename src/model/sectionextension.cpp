@@ -30,7 +30,7 @@ QString NextSectionExtension(const QString& testPath) {
         // A base name may itself hold '*' or '?', which the pattern takes as wildcards.
         if (!name.startsWith(prefix, Qt::CaseInsensitive))
             continue;
-        const QString ext = name.mid(name.lastIndexOf(u'.') + 1);
+        const QString ext = fw::FileExtension(name).mid(1);
         if (ext.size() != 3)
             continue;
         int n = 0;

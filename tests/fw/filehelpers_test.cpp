@@ -100,3 +100,17 @@ TEST(FileHelpers, FindFileIgnoringCase) {
     EXPECT_EQ(fw::FileNamePart("/a/b.c/MATH.001"), "MATH.001");
     EXPECT_EQ(fw::FileNamePart("MATH.001"), "MATH.001");
 }
+
+TEST(FileHelpers, FileExtensionIsTheFileNamesLastDot) {
+    struct Case {
+        const char* path;
+        const char* ext;
+    };
+    const Case cases[] = {{"/a/b/MATH.001", ".001"}, {"MATH.IDX", ".IDX"},
+                          {"/x/my.tests/MATH", ""},  {"/x/my.tests/", ""},
+                          {"a.b.c", ".c"},           {"/x/MATH.", "."},
+                          {"/x/.hidden", ".hidden"}, {"", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(fw::FileExtension(QString::fromLatin1(c.path)), QString::fromLatin1(c.ext))
+            << c.path;
+}

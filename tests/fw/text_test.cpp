@@ -62,6 +62,14 @@ TEST(CText, AtoiTable) {
         EXPECT_EQ(fw::CAtoi(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
+TEST(CText, IsSpaceKnowsTheCLocaleBlanksOnly) {
+    for (const char16_t c : {u' ', u'\t', u'\n', u'\v', u'\f', u'\r'})
+        EXPECT_TRUE(fw::CIsSpace(QChar(c))) << int(c);
+    // Neighbours of the range and blanks only Unicode knows.
+    for (const char16_t c : {u'\b', u'\x0e', u'\x1f', u'!', u'\xa0', u'\x2003', u'\x85', u'a'})
+        EXPECT_FALSE(fw::CIsSpace(QChar(c))) << int(c);
+}
+
 TEST(CText, CaseBlindCompareFoldsAsciiOnly) {
     EXPECT_TRUE(fw::CEqualsIgnoreCase(u"Hello World", u"hELLO wORLD"));
     EXPECT_FALSE(fw::CEqualsIgnoreCase(u"Hello", u"Hell"));

@@ -4,12 +4,14 @@
 
 namespace fw {
 
+bool CIsSpace(QChar c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
 int CAtoi(QStringView text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    // The C library skips the blanks of isspace: space, tab, line feed, vertical tab, form feed,
-    // CR.
-    while (i < n && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r')))
+    while (i < n && CIsSpace(text[i]))
         ++i;
     bool negative = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {

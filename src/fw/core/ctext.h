@@ -5,6 +5,9 @@
 
 namespace fw {
 
+// The C library's isspace in the "C" locale: space, tab, line feed, vertical tab, form feed, CR.
+bool CIsSpace(QChar c);
+
 // The C library's atoi: leading blanks, an optional sign, decimal digits up to the first
 // other character; no digits gives 0. Saturates instead of overflowing.
 int CAtoi(QStringView text);

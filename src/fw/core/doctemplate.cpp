@@ -23,10 +23,9 @@ DocTemplate::Match DocTemplate::MatchDocType(const QString& path, Document** ope
             return Match::AlreadyOpen;
         }
     }
-    const QString name = FileNamePart(path);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot >= 0 && !m_filterExt.isEmpty() &&
-        name.mid(dot).compare(m_filterExt, Qt::CaseInsensitive) == 0)
+    const QString ext = FileExtension(path);
+    if (!ext.isEmpty() && !m_filterExt.isEmpty() &&
+        ext.compare(m_filterExt, Qt::CaseInsensitive) == 0)
         return Match::AttemptNative;
     return Match::AttemptForeign;
 }

@@ -92,6 +92,12 @@ QString FileNamePart(const QString& path) {
     return slash < 0 ? path : path.mid(slash + 1);
 }
 
+QString FileExtension(const QString& path) {
+    const QString name = FileNamePart(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
 QString FindFileIgnoringCase(const QString& path) {
     if (QFileInfo::exists(path))
         return path;

@@ -40,4 +40,9 @@ QString FindFileIgnoringCase(const QString& path);
 // Text after the last '/' (the whole path when it has none).
 QString FileNamePart(const QString& path);
 
+// The file name's extension: its text from the last '.' on, the dot included; empty when the
+// file name has no '.'. Only the file name counts, so a dotted folder ("/x/my.tests/MATH")
+// gives no extension.
+QString FileExtension(const QString& path);
+
 } // namespace fw
