@@ -1,7 +1,7 @@
 #include "app/batchtestsdlg.h"
 
 #include "app/generateprogressdlg.h"
-#include "app/modalrunner.h"
+#include "fw/ui/modalrunner.h"
 #include "model/batchgenerator.h"
 #include "model/qxidxdoc.h"
 #include "fw/core/busyindicator.h"

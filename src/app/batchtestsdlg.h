@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/helpdialog.h"
+#include "fw/ui/helpdialog.h"
 
 #include <QString>
 

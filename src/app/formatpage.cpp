@@ -1,6 +1,6 @@
 #include "app/formatpage.h"
 
-#include "app/modalrunner.h"
+#include "fw/ui/modalrunner.h"
 #include "fw/ui/dataexchange.h"
 #include "fw/ui/printerfontdialog.h"
 #include "helptables.h"

@@ -1,6 +1,6 @@
 #include "app/printcommands.h"
 
-#include "app/modalrunner.h"
+#include "fw/ui/modalrunner.h"
 #include "model/qxidxdoc.h"
 #include "print/printjob.h"
 #include "print/qtprintdevice.h"

@@ -4,7 +4,7 @@
 #include "app/mainframe.h"
 #include "app/placeholderfile.h"
 #include "app/printbatch.h"
-#include "app/modalrunner.h"
+#include "fw/ui/modalrunner.h"
 #include "app/qxidxview.h"
 #include "app/sectionpreviewview.h"
 #include "app/splashdlg.h"

@@ -1,6 +1,6 @@
 #include "app/sectiontitledlg.h"
 
-#include "app/modalrunner.h"
+#include "fw/ui/modalrunner.h"
 #include "fw/ui/dataexchange.h"
 #include "helptables.h"
 #include "settingsdialogs.h"

@@ -1,6 +1,6 @@
 #include "app/templatedlg.h"
 
-#include "app/modalrunner.h"
+#include "fw/ui/modalrunner.h"
 #include "fw/core/busyindicator.h"
 #include "fw/core/messagesink.h"
 #include "fw/ui/dataexchange.h"

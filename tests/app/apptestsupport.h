@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/mainframe.h"
-#include "app/modalrunner.h"
+#include "fw/ui/modalrunner.h"
 #include "app/qxapp.h"
 #include "app/qxidxview.h"
 #include "app/sectionlistbox.h"

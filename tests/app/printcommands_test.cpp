@@ -1,6 +1,6 @@
 #include "app/printcommands.h"
 
-#include "app/modalrunner.h"
+#include "fw/ui/modalrunner.h"
 #include "model/essaydoc.h"
 #include "model/qxidxdoc.h"
 #include "fw/core/recordingmessagesink.h"

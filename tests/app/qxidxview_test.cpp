@@ -1,5 +1,5 @@
 #include "app/batchtestsdlg.h"
-#include "app/modalrunner.h"
+#include "fw/ui/modalrunner.h"
 #include "app/sectionpreviewview.h"
 #include "model/sectiondoc.h"
 #include "fw/core/inifile.h"

@@ -4,7 +4,7 @@
 #include "app/headingspage.h"
 #include "app/instructionspage.h"
 #include "app/layoutpage.h"
-#include "app/modalrunner.h"
+#include "fw/ui/modalrunner.h"
 #include "app/optionspage.h"
 #include "app/settingsdialogstestsupport.h"
 #include "fw/core/ctext.h"

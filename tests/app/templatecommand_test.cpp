@@ -1,6 +1,6 @@
 #include "app/templatedlg.h"
 
-#include "app/modalrunner.h"
+#include "fw/ui/modalrunner.h"
 #include "app/settingsdialogstestsupport.h"
 #include "fw/core/recordingmessagesink.h"
 #include "messagecatalogue.h"

@@ -1,4 +1,4 @@
-#include "app/helpdialog.h"
+#include "fw/ui/helpdialog.h"
 
 CHelpDialog::CHelpDialog(const fw::DialogTemplate& dialogTemplate, QWidget* parent)
     : fw::ResourceDialog(dialogTemplate, parent) {

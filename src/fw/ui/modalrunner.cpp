@@ -1,4 +1,4 @@
-#include "app/modalrunner.h"
+#include "fw/ui/modalrunner.h"
 
 #include <QDialog>
 
