@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/recentfilelist.h"
+#include "fw/core/commandmap.h"
 #include "fw/core/commandtarget.h"
 #include "fw/core/inifile.h"
-#include "fw/ui/commandmap.h"
 #include "fw/ui/desktopintegration.h"
 
 #include <QObject>

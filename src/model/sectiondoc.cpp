@@ -10,6 +10,7 @@
 #include "model/sectiontextfile.h"
 #include "model/tfdoc.h"
 #include "fw/core/busyindicator.h"
+#include "fw/core/commandmap.h"
 #include "fw/core/filehelpers.h"
 #include "fw/core/messagesink.h"
 #include "fw/core/view.h"
@@ -19,17 +20,23 @@
 
 namespace {
 
-struct CommandRule {
-    int id;
-    bool enabled;
-};
-
-// The commands a section window's document decides when its view does not.
-constexpr CommandRule kCommandRules[] = {
-    {qx::cmd::kEditCopy, true},       {qx::cmd::kEditCut, true},        {qx::cmd::kEditPaste, true},
-    {qx::cmd::kInsertQuestion, true}, {qx::cmd::kDeleteQuestion, true}, {qx::cmd::kEditFind, true},
-    {qx::cmd::kFileNew, false},       {qx::cmd::kFileOpen, false},
-};
+// The commands a section window's document decides when its view does not: the text and
+// question commands are enabled, New and Open disabled (an update handler without a
+// command handler starts from disabled).
+const fw::CommandMap& SectionCommands() {
+    static const fw::CommandMap map = [] {
+        fw::CommandMap m;
+        const auto enable = [](fw::CommandState& state) { state.enabled = true; };
+        for (const int id :
+             {qx::cmd::kEditCopy, qx::cmd::kEditCut, qx::cmd::kEditPaste, qx::cmd::kInsertQuestion,
+              qx::cmd::kDeleteQuestion, qx::cmd::kEditFind})
+            m.onUpdate(id, enable);
+        for (const int id : {qx::cmd::kFileNew, qx::cmd::kFileOpen})
+            m.onUpdate(id, [](fw::CommandState&) {});
+        return m;
+    }();
+    return map;
+}
 
 } // namespace
 
@@ -101,13 +108,7 @@ bool CSectionDoc::CanCloseFrame(fw::Frame* frame) {
 }
 
 bool CSectionDoc::OnUpdateCommand(fw::CommandState& state) {
-    for (const CommandRule& rule : kCommandRules) {
-        if (rule.id == state.id) {
-            state.enabled = rule.enabled;
-            return true;
-        }
-    }
-    return fw::Document::OnUpdateCommand(state);
+    return SectionCommands().update(state) || fw::Document::OnUpdateCommand(state);
 }
 
 bool CSectionDoc::ReadRecords(int linesPerRecord, int count,

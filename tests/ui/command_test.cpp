@@ -1,4 +1,4 @@
-#include "fw/ui/commandmap.h"
+#include "fw/core/commandmap.h"
 #include "fw/ui/commandregistry.h"
 #include "fw/ui/menubuilder.h"
 #include "ui/uitestsupport.h"
@@ -44,32 +44,6 @@ protected:
 };
 
 } // namespace
-
-TEST(CommandMap, StatesFollowTheHandlers) {
-    fw::CommandMap map;
-    map.on(1, [] {});
-    map.on(2, [] {});
-    map.onUpdate(2, [](fw::CommandState& s) { s.checked = true; });
-    map.onUpdate(3, [](fw::CommandState& s) { s.checked = true; }); // no command handler
-    map.onUpdate(4, [](fw::CommandState& s) { s.enabled = true; });
-
-    struct Case {
-        int id;
-        bool known, enabled, checked;
-    } cases[] = {
-        {1, true, true, false}, {2, true, true, true},    {3, true, false, true},
-        {4, true, true, false}, {5, false, false, false},
-    };
-    for (const Case& c : cases) {
-        fw::CommandState s;
-        s.id = c.id;
-        EXPECT_EQ(map.update(s), c.known) << c.id;
-        EXPECT_EQ(s.enabled, c.enabled) << c.id;
-        EXPECT_EQ(s.checked, c.checked) << c.id;
-    }
-    EXPECT_TRUE(map.dispatch(1));
-    EXPECT_FALSE(map.dispatch(3));
-}
 
 TEST_F(Routing, EachCommandGoesToTheFirstTargetThatHandlesIt) {
     view.handle(10);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "fw/core/commandmap.h"
 #include "fw/core/document.h"
 #include "fw/core/view.h"
-#include "fw/ui/commandmap.h"
 
 #include <QCoreApplication>
 #include <QEvent>

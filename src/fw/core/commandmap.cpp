@@ -1,4 +1,4 @@
-#include "fw/ui/commandmap.h"
+#include "fw/core/commandmap.h"
 
 namespace fw {
 
