@@ -5,12 +5,12 @@
 
 #include "fw/core/clock.h"
 #include "fw/core/filehelpers.h"
+#include "fw/core/wholefilewrite.h"
 #include "model/batchfiles.h"
 #include "model/batchgenerator.h"
 #include "model/qxidxdoc.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -27,10 +27,7 @@ constexpr int kTests = 99;
 // Each file replaced whole through a temporary file, as the generator writes them.
 void writePlainly(const std::vector<std::pair<QString, QByteArray>>& files) {
     for (const auto& [path, bytes] : files) {
-        QSaveFile file(path);
-        fw::OpenSaveFile(file);
-        fw::WriteAll(file, bytes);
-        file.commit();
+        fw::WriteWholeFile(path, bytes);
     }
 }
 

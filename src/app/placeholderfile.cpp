@@ -1,17 +1,8 @@
 #include "app/placeholderfile.h"
 
-#include "fw/core/filehelpers.h"
+#include "fw/core/wholefilewrite.h"
 #include "messagecatalogue.h"
 
-#include <QSaveFile>
-
 bool WritePlaceholderFile(const QString& path) {
-    QSaveFile file(path);
-    if (!fw::OpenSaveFile(file))
-        return false;
-    if (!fw::WriteAll(file, QByteArray(qx::msg::kPlaceholderContents)).ok()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return fw::WriteWholeFile(path, QByteArray(qx::msg::kPlaceholderContents)).ok();
 }

@@ -11,6 +11,7 @@
 #include "fw/core/cp1252.h"
 #include "fw/core/ctext.h"
 #include "fw/core/filehelpers.h"
+#include "fw/core/wholefilewrite.h"
 #include "fw/core/frameworkstrings.h"
 #include "fw/core/messagesink.h"
 #include "fw/core/view.h"
@@ -18,7 +19,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -119,21 +119,15 @@ fw::Status readRecords(fw::ArchiveReader& reader, Records& out) {
 // when the file cannot be created or replaced.
 bool writeWholeFile(const QString& path, const char* openText, const char* commitText,
                     const std::function<fw::Status(fw::ArchiveWriter&)>& write) {
-    QSaveFile file(path);
-    if (!fw::OpenSaveFile(file)) {
+    const fw::WriteOutcome outcome = fw::WriteWholeFile(path, [&write](QIODevice& device) {
+        fw::ArchiveWriter writer(device);
+        return write(writer);
+    });
+    if (outcome.failed == fw::WriteStep::Open)
         show(openText);
-        return false;
-    }
-    fw::ArchiveWriter writer(file);
-    if (!write(writer)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
+    else if (outcome.failed == fw::WriteStep::Commit)
         show(commitText);
-        return false;
-    }
-    return true;
+    return outcome.ok();
 }
 
 // Reads the fields of a ".hed" file that may be missing at its end: a field the data

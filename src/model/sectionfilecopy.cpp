@@ -1,11 +1,11 @@
 #include "model/sectionfilecopy.h"
 
 #include "fw/core/filehelpers.h"
+#include "fw/core/wholefilewrite.h"
 #include "fw/core/messagesink.h"
 #include "messagecatalogue.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -26,18 +26,18 @@ bool CopySectionFile(const QString& source, const QString& destination) {
                         fw::Icon::Exclamation);
         return false;
     }
-    QSaveFile dst(destination);
-    if (!fw::OpenSaveFile(dst)) {
-        fw::ShowMessage(QString::fromLatin1(qx::msg::kUnableToOpenFile) + destination,
-                        fw::Icon::Exclamation);
-        return false;
-    }
     // A failing source is as much a failed copy as a full disk: either way the new section
     // would be incomplete.
-    if (fw::CopyBlocks(src, dst, kCopyBlock) != fw::CopyFailure::None || !dst.commit()) {
-        dst.cancelWriting();
+    const fw::WriteOutcome outcome = fw::WriteWholeFile(destination, [&src](QIODevice& dst) {
+        return fw::CopyBlocks(src, dst, kCopyBlock) == fw::CopyFailure::None
+                   ? fw::Status()
+                   : fw::Status(fw::Error::fileError());
+    });
+    if (outcome.failed == fw::WriteStep::Open) {
+        fw::ShowMessage(QString::fromLatin1(qx::msg::kUnableToOpenFile) + destination,
+                        fw::Icon::Exclamation);
+    } else if (!outcome) {
         fw::ShowMessage(QString::fromLatin1(qx::msg::kErrorAddingSection));
-        return false;
     }
-    return true;
+    return outcome.ok();
 }

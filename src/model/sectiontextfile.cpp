@@ -1,11 +1,10 @@
 #include "model/sectiontextfile.h"
 
 #include "fw/core/cp1252.h"
-#include "fw/core/filehelpers.h"
+#include "fw/core/wholefilewrite.h"
 
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -122,14 +121,5 @@ QByteArray SectionTextFile::Encode(const std::vector<QStringList>& records) {
 }
 
 fw::Status SectionTextFile::Write(const QString& path, const std::vector<QStringList>& records) {
-    QSaveFile file(path);
-    if (!fw::OpenSaveFile(file))
-        return fw::Error::fileError(file.errorString());
-    if (fw::Status written = fw::WriteAll(file, Encode(records)); !written) {
-        file.cancelWriting();
-        return written;
-    }
-    if (!file.commit())
-        return fw::Error::fileError(file.errorString());
-    return {};
+    return fw::WriteWholeFile(path, Encode(records)).status();
 }

@@ -10,9 +10,9 @@
 #include "fw/core/frameworkstrings.h"
 #include "fw/core/messagesink.h"
 #include "fw/core/view.h"
+#include "fw/core/wholefilewrite.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -96,23 +96,18 @@ bool Document::OnOpenDocument(const QString& path) {
 }
 
 bool Document::OnSaveDocument(const QString& path) {
-    QSaveFile file(path);
-    if (!OpenSaveFile(file)) {
-        ShowMessage(QString::fromLatin1(strings::kCannotSaveFile).arg(path), Icon::Exclamation);
-        return false;
-    }
-    ArchiveWriter writer(file);
-    Archive archive(writer);
-    Status status = Serialize(archive);
-    if (status && !writer.status())
-        status = writer.status();
-    if (!status) {
-        file.cancelWriting();
-        reportUnlessShown(status.error(), strings::kCannotSaveFile, path);
-        return false;
-    }
-    if (!file.commit()) {
-        ShowMessage(QString::fromLatin1(strings::kCannotSaveFile).arg(path), Icon::Exclamation);
+    const WriteOutcome outcome = WriteWholeFile(path, [this](QIODevice& device) {
+        ArchiveWriter writer(device);
+        Archive archive(writer);
+        const Status status = Serialize(archive);
+        return status && !writer.status() ? writer.status() : status;
+    });
+    if (!outcome) {
+        // A write failure may have been shown already; opening and replacing never are.
+        if (outcome.failed == WriteStep::Write)
+            reportUnlessShown(outcome.error, strings::kCannotSaveFile, path);
+        else
+            ShowMessage(QString::fromLatin1(strings::kCannotSaveFile).arg(path), Icon::Exclamation);
         return false;
     }
     SetModifiedFlag(false);

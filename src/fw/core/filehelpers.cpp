@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -22,10 +21,6 @@ CopyFailure CopyBlocks(QIODevice& src, QIODevice& dst, qint64 blockSize) {
         if (got < blockSize)
             return CopyFailure::None;
     }
-}
-
-bool OpenSaveFile(QSaveFile& file) {
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 Status WriteAll(QIODevice& device, const QByteArray& bytes) {

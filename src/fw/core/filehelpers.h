@@ -6,7 +6,6 @@
 #include <QStringList>
 
 class QIODevice;
-class QSaveFile;
 
 namespace fw {
 
@@ -16,11 +15,6 @@ enum class CopyFailure { None, Read, Write };
 // Copies src to dst in blocks of blockSize bytes. Like the old routine, a read that comes
 // back short ends the copy, so a source of exactly one block takes a second, empty read.
 CopyFailure CopyBlocks(QIODevice& src, QIODevice& dst, qint64 blockSize);
-
-// Opens a QSaveFile for writing without Qt's write buffer. Buffered, a write that the
-// disk takes only in part (full disk, size limit) can be lost at commit while commit still
-// reports success; unbuffered, the short write shows at once and commit then fails.
-bool OpenSaveFile(QSaveFile& file);
 
 // Writes all bytes or fails; a device that takes part of them and then refuses is an error.
 Status WriteAll(QIODevice& device, const QByteArray& bytes);

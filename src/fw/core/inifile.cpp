@@ -1,12 +1,11 @@
 #include "fw/core/inifile.h"
 
 #include "fw/core/ctext.h"
-#include "fw/core/filehelpers.h"
+#include "fw/core/wholefilewrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace fw {
 
@@ -84,19 +83,10 @@ Status IniFile::writeLines(const QStringList& lines) const {
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
         return Error::fileError(QStringLiteral("cannot create %1").arg(folder));
-    QSaveFile f(m_path);
-    if (!OpenSaveFile(f))
-        return Error::fileError(f.errorString());
     QByteArray data;
     for (const QString& l : lines)
         data += l.toUtf8() + '\n';
-    if (Status s = WriteAll(f, data); !s) {
-        f.cancelWriting();
-        return s;
-    }
-    if (!f.commit())
-        return Error::fileError(f.errorString());
-    return {};
+    return WriteWholeFile(m_path, data).status();
 }
 
 QString IniFile::GetProfileString(const QString& section, const QString& key,

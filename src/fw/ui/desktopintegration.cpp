@@ -1,11 +1,10 @@
 #include "fw/ui/desktopintegration.h"
 
-#include "fw/core/filehelpers.h"
+#include "fw/core/wholefilewrite.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace fw {
@@ -29,10 +28,7 @@ QString entryValue(QString text) {
 bool writeFile(const QString& path, const QByteArray& bytes) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    if (!OpenSaveFile(file) || !WriteAll(file, bytes))
-        return false;
-    return file.commit();
+    return WriteWholeFile(path, bytes).ok();
 }
 
 } // namespace
