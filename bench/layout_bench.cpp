@@ -41,8 +41,8 @@ void BM_LayoutTest(benchmark::State& state) {
         FakePrintDevice dc;
         CPrintLayout layout;
         benchmark::DoNotOptimize(layout.print_test(dc, *test));
-        items = layout.m_printItems.size();
-        pages = layout.m_nPageCount;
+        items = layout.Items().size();
+        pages = layout.PageCount();
     }
     state.counters["items"] = double(items);
     state.counters["pages"] = pages;

@@ -27,7 +27,7 @@ QString LabelTemplate(const CPrintLayout& layout) {
 }
 
 int RightColumn(const CPrintLayout& layout) {
-    return layout.m_geo.C / 2 + 2;
+    return layout.Geo().C / 2 + 2;
 }
 
 } // namespace
@@ -53,7 +53,7 @@ QString CMatchingPrinter::RowLetters(int row) {
 
 std::vector<TextColumn> CMatchingPrinter::TextColumns(const CPrintLayout& layout, int count,
                                                       int offset) {
-    const int avg = layout.m_geo.avg;
+    const int avg = layout.Geo().avg;
     const int r = RightColumn(layout);
     const int x =
         layout.LeftMargin() * avg + layout.TextWidth(LabelTemplate(layout) + Label(count + offset));
@@ -61,22 +61,12 @@ std::vector<TextColumn> CMatchingPrinter::TextColumns(const CPrintLayout& layout
 }
 
 bool CMatchingPrinter::RowFits(const QString& text, int x, int margin, int line) {
-    CPrintLayout& lay = m_layout;
-    const int savedLine = lay.m_nLine;
-    const int pages = lay.m_nPageCounter;
-    lay.m_bMeasuring = true;
-    lay.m_nLine = line;
-    lay.print_text(text, x, margin);
-    lay.m_bMeasuring = false;
-    const bool fits = lay.m_nPageCounter == pages;
-    lay.m_nPageCounter = pages;
-    lay.m_nLine = savedLine;
-    return fits;
+    return !m_layout.CrossesPage(line, [&] { m_layout.print_text(text, x, margin); });
 }
 
 bool CMatchingPrinter::PrintMatching(const QString& path, int count) {
     CPrintLayout& lay = m_layout;
-    const CPrintLayout::Geometry& g = lay.m_geo;
+    const CPrintLayout::Geometry& g = lay.Geo();
     const int output = lay.OutputType();
     const bool key = output == 1 || output == 2;
     const bool texts = output == 0 || output == 2;
@@ -90,7 +80,7 @@ bool CMatchingPrinter::PrintMatching(const QString& path, int count) {
     const int n = int(questions.size());
 
     const int x = lay.LeftMargin() * g.avg +
-                  lay.TextWidth(LabelTemplate(lay) + Label(count + lay.m_nNumberOffset));
+                  lay.TextWidth(LabelTemplate(lay) + Label(count + lay.NumberOffset()));
     const int r = RightColumn(lay);
     const int answerX = (r + kAnswerIndent) * g.avg;
 
@@ -99,10 +89,10 @@ bool CMatchingPrinter::PrintMatching(const QString& path, int count) {
     for (size_t row = 0; row < order.size(); ++row)
         rowOf[size_t(order[row])] = int(row);
 
-    if (lay.m_nLine + g.B + 1 > g.L)
+    if (lay.PageFull(lay.Line() + 1))
         lay.new_page();
-    int leftLine = lay.m_nLine;
-    int rightLine = lay.m_nLine;
+    int leftLine = lay.Line();
+    int rightLine = lay.Line();
     int q = 1;
     int li = 0;
     int ri = 0;
@@ -117,11 +107,11 @@ bool CMatchingPrinter::PrintMatching(const QString& path, int count) {
     // page, and the other column then goes on at the top of the new one.
     auto layText = [&](const QString& text, int from, int margin, int& line, int& otherLine) {
         const int before = line;
-        const int pages = lay.m_nPageCounter;
-        lay.m_nLine = line;
+        const int pages = lay.PagesBegun();
+        lay.SetLine(line);
         result = lay.print_text(text, from, margin);
-        line = lay.m_nLine;
-        if (lay.m_nPageCounter != pages)
+        line = lay.Line();
+        if (lay.PagesBegun() != pages)
             otherLine = top;
         t = std::max(t, g.B + line - before + 1);
     };
@@ -142,7 +132,7 @@ bool CMatchingPrinter::PrintMatching(const QString& path, int count) {
             }
             if (shown) {
                 const QString answer = key ? RowLetters(rowOf[size_t(li)]) : lay.AnswerBlank();
-                const QString number = Label(q + lay.m_nNumberOffset);
+                const QString number = Label(q + lay.NumberOffset());
                 ++q;
                 const int y = leftLine * g.lh;
                 if (!lay.add_print_item(lay.LeftMargin() * g.avg, y, answer) ||
@@ -183,14 +173,13 @@ bool CMatchingPrinter::PrintMatching(const QString& path, int count) {
 
         if (rightLine + t > g.L || leftLine + t > g.L || (moved && result)) {
             lay.new_page();
-            leftLine = rightLine = lay.m_nLine;
+            leftLine = rightLine = lay.Line();
         }
     }
 
-    lay.m_nLine = std::max(leftLine, rightLine);
-    if (lay.m_settings.m_bNumberConsecutively)
-        lay.m_nNumberOffset += q - 1;
+    lay.SetLine(std::max(leftLine, rightLine));
+    lay.NumbersUsed(q - 1);
     doc.DeleteContents();
-    lay.m_nLine += 2;
+    lay.AddLines(2);
     return result;
 }

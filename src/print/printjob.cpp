@@ -30,7 +30,7 @@ bool PrintJob::Begin(PrintDevice& dc) {
         return false;
     if (!m_layout.print_test(dc, m_doc)) {
         // Half a layout is not printed: what failed has been reported.
-        m_layout.m_printItems.clear();
+        m_layout.ClearItems();
         return false;
     }
     AttachDevice(dc);
@@ -55,7 +55,7 @@ bool PrintJob::Failed() {
 }
 
 QString PrintJob::FooterText(int page) const {
-    return QString::asprintf(qx::msg::kPageFooter, page, m_layout.m_nPageCount);
+    return QString::asprintf(qx::msg::kPageFooter, page, m_layout.PageCount());
 }
 
 bool PrintJob::PrintPage(PrintDevice& dc, int page) {
@@ -66,7 +66,7 @@ bool PrintJob::PrintPage(PrintDevice& dc, int page) {
     m_nCurStyle = kStyleNormal;
     select_font(m_printFonts, kStyleNormal, dc);
 
-    const std::vector<CPrintItem>& items = m_layout.m_printItems;
+    const std::vector<CPrintItem>& items = m_layout.Items();
     auto item = std::find_if(items.begin(), items.end(),
                              [page](const CPrintItem& i) { return i.m_nPage == page; });
     for (; item != items.end() && item->m_nPage == page && !item->IsPageBreak(); ++item) {
@@ -86,7 +86,7 @@ bool PrintJob::PrintPage(PrintDevice& dc, int page) {
 }
 
 bool PrintJob::DrawFooter(PrintDevice& dc, int page) {
-    if (m_layout.m_nFooterLines < 1)
+    if (m_layout.FooterLines() < 1)
         return true;
     if (m_nCurStyle != kStyleNormal) {
         select_font(m_printFonts, kStyleNormal, dc);
@@ -101,7 +101,7 @@ bool PrintJob::DrawFooter(PrintDevice& dc, int page) {
     const QString text = FooterText(page);
     // Centred by whole character cells.
     const int x = (charsPerLine / 2 - int(text.size()) / 2) * tm.aveCharWidth;
-    const int y = (linesPerPage - m_layout.m_nFooterBottom) * lh;
+    const int y = (linesPerPage - m_layout.FooterBottom()) * lh;
     return dc.TextOut(x, y, text) || Failed();
 }
 
@@ -140,7 +140,7 @@ void PrintJob::End(PrintDevice& dc) {
 }
 
 void PrintJob::End() {
-    m_layout.m_printItems.clear();
+    m_layout.ClearItems();
     m_printFonts = CPrintFonts();
     m_fontDevice = nullptr;
     m_bReady = false;

@@ -43,7 +43,7 @@ public:
     // Begun, with pages to print, and not ended or failed.
     bool IsReady() const { return m_bReady && !m_bFailed; }
     // Pages of the laid-out job (1 at least once begun); 0 before Begin or after a failed one.
-    int PageCount() const { return m_bReady ? m_layout.m_nLayoutPage : 0; }
+    int PageCount() const { return m_bReady ? m_layout.LayoutPage() : 0; }
 
     // Makes the print fonts on the device, for drawing on a device the job did not begin on
     // (each new device, even one at the address of an earlier one).
@@ -68,7 +68,7 @@ public:
     // Reported failure of an output step.
     bool HasFailed() const { return m_bFailed; }
 
-    const std::vector<CPrintItem>& Items() const { return m_layout.m_printItems; }
+    const std::vector<CPrintItem>& Items() const { return m_layout.Items(); }
     const CPrintLayout& Layout() const { return m_layout; }
 
     // The footer of page: "%d of %d" with the page and the page count.

@@ -84,9 +84,6 @@ int LinesRoundedUp(double value, int& roundings) {
     return static_cast<int>(lines);
 }
 
-constexpr CPrintLayout::WordLayout kTextWords = {qx::msg::kMoreText, qx::msg::kUnableToPrintText,
-                                                 0};
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -106,6 +103,11 @@ bool CPrintLayout::SelectStyle(int style) {
 bool CPrintLayout::SetStyle(int style) {
     m_nCurStyle = style;
     return SelectStyle(style);
+}
+
+bool CPrintLayout::SetBaseStyle(int style) {
+    m_nBaseStyle = style;
+    return SetStyle(style);
 }
 
 int CPrintLayout::TextWidth(const QString& text) const {
@@ -151,44 +153,28 @@ QString CPrintLayout::AnswerLetter(int index) {
 
 bool CPrintLayout::print_test(PrintDevice& dc, const CQxIdxDoc& doc) {
     m_printItems.clear();
-    doc.GetPageSettings(m_settings);
+    CPageSettings settings;
+    doc.GetPageSettings(settings);
     m_strTestDir = doc.GetDir();
-    m_nPageCount = 0;
-    m_nLayoutPage = 1;
-    m_nPageCounter = 1;
-    m_nNumberOffset = 0;
-    m_bFirstSection = true;
-    m_bMeasuring = false;
-    m_nCurStyle = m_nBaseStyle = kStyleNormal;
 
     // Numbers a damaged file can hold below zero would move lines backwards and items off
     // the page; none of them means anything below zero.
-    for (qint16& margin : m_settings.m_nMargins)
+    for (qint16& margin : settings.m_nMargins)
         margin = std::max<qint16>(margin, 0);
-    for (qint16* value : {&m_settings.m_nEssaySpace, &m_settings.m_nIdentSpace,
-                          &m_settings.m_nUnderlineSize, &m_settings.m_nPageNumber})
+    for (qint16* value : {&settings.m_nEssaySpace, &settings.m_nIdentSpace,
+                          &settings.m_nUnderlineSize, &settings.m_nPageNumber})
         *value = std::max<qint16>(*value, 0);
 
-    m_nFooterBottom = m_settings.m_nMargins[CPageSettings::kBottom];
-    m_nFooterLines = m_settings.m_nPageNumber;
-
-    if (m_settings.m_fonts[CPageSettings::kNormalFont].FaceName().isEmpty()) {
+    if (settings.m_fonts[CPageSettings::kNormalFont].FaceName().isEmpty()) {
+        m_nPageCount = 0;
+        m_nLayoutPage = 1;
         Show(qx::msg::kNoPrintFont);
         return false;
     }
 
-    m_pDC = &dc;
-    create_print_fonts(dc, m_fonts, m_settings);
-    m_nCurStyle = m_nBaseStyle = kStyleNormal;
-    const PrintDevice::TextMetrics tm = dc.Metrics();
-    m_geo = {};
-    m_geo.lh = tm.height + tm.externalLeading;
-    m_geo.avg = tm.aveCharWidth;
-    m_geo.B = m_nFooterBottom + m_nFooterLines;
-
+    StartRun(dc, settings);
     bool result = CheckRoom(doc);
     if (result) {
-        m_nLine = TopMargin();
         result = print_heading();
         // Headings repeated above a bitmap moved to a new page leave the student fields out.
         m_settings.m_bPrintStdHeading = 0;
@@ -203,7 +189,6 @@ bool CPrintLayout::print_test(PrintDevice& dc, const CQxIdxDoc& doc) {
                 // A record that failed the checks names no file to read.
                 if (section->IsValid())
                     result = PrintSection(type, doc.GetSectionPath(*section), count);
-                m_bFirstSection = false;
             }
         }
     }
@@ -214,6 +199,34 @@ bool CPrintLayout::print_test(PrintDevice& dc, const CQxIdxDoc& doc) {
     return result;
 }
 
+void CPrintLayout::StartRun(PrintDevice& dc, const CPageSettings& settings) {
+    m_printItems.clear();
+    m_settings = settings;
+    m_nPageCount = 0;
+    m_nLayoutPage = 1;
+    m_nPageCounter = 1;
+    m_nNumberOffset = 0;
+    m_bFirstSection = true;
+    m_bMeasuring = false;
+    m_nFooterBottom = m_settings.m_nMargins[CPageSettings::kBottom];
+    m_nFooterLines = m_settings.m_nPageNumber;
+
+    m_pDC = &dc;
+    create_print_fonts(dc, m_fonts, m_settings);
+    m_nCurStyle = m_nBaseStyle = kStyleNormal;
+    const PrintDevice::TextMetrics tm = dc.Metrics();
+    m_geo = {};
+    m_geo.lh = tm.height + tm.externalLeading;
+    m_geo.avg = tm.aveCharWidth;
+    m_geo.B = m_nFooterBottom + m_nFooterLines;
+    // A font without size leaves the page without lines; CheckRoom refuses it.
+    if (m_geo.lh > 0 && m_geo.avg > 0) {
+        m_geo.L = dc.VertRes() / m_geo.lh;
+        m_geo.C = dc.HorzRes() / m_geo.avg - RightMargin();
+    }
+    m_nLine = TopMargin();
+}
+
 bool CPrintLayout::CheckRoom(const CQxIdxDoc& doc) {
     auto noRoom = [] {
         Show(qx::msg::kNoRoomForText);
@@ -221,8 +234,6 @@ bool CPrintLayout::CheckRoom(const CQxIdxDoc& doc) {
     };
     if (m_geo.lh <= 0 || m_geo.avg <= 0)
         return noRoom();
-    m_geo.L = m_pDC->VertRes() / m_geo.lh;
-    m_geo.C = m_pDC->HorzRes() / m_geo.avg - RightMargin();
     if (TopMargin() + m_geo.B >= m_geo.L)
         return noRoom();
 
@@ -330,8 +341,7 @@ bool CPrintLayout::start_secton(const QString& title, int type) {
     if (m_geo.B + m_nLine + kSectionRoomLines > m_geo.L)
         new_page();
 
-    m_nBaseStyle = kStyleHeading;
-    const bool titleFont = SetStyle(kStyleHeading);
+    const bool titleFont = SetBaseStyle(kStyleHeading);
     PrintDevice::TextMetrics tm = m_pDC->Metrics();
     const int h1 = tm.height + tm.externalLeading;
     bool titled = false;
@@ -343,8 +353,7 @@ bool CPrintLayout::start_secton(const QString& title, int type) {
     int roundings = 0;
     const int titleLines = LinesRoundedUp(titled ? double(h1) / lh : 0.0, roundings);
 
-    m_nBaseStyle = kStyleInstructions;
-    SetStyle(kStyleInstructions);
+    SetBaseStyle(kStyleInstructions);
     tm = m_pDC->Metrics();
     const int h2 = tm.height + tm.externalLeading;
     // A wrap width below one character would never finish a piece.
@@ -385,12 +394,12 @@ bool CPrintLayout::start_secton(const QString& title, int type) {
     const int instructionLines = LinesRoundedUp(double(h2) * pieces / lh, roundings);
     m_nLine += titleLines + instructionLines;
 
-    m_nBaseStyle = kStyleNormal;
-    const bool result = SetStyle(kStyleNormal);
+    const bool result = SetBaseStyle(kStyleNormal);
     if (roundings == 0)
         ++m_nLine; // a blank line under the instructions
     else if (roundings == 2 && startLine + pieces + 1 < m_nLine)
         --m_nLine;
+    m_bFirstSection = false;
     return result;
 }
 
@@ -412,118 +421,42 @@ bool CPrintLayout::new_page() {
 
 bool CPrintLayout::print_text(const QString& text, int xStart, int margin) {
     bool lastSelection = true;
-    int x = xStart;
-    const bool added = LayOutWords(text, xStart, x, margin, kTextWords, lastSelection);
+    WordPlace place{xStart, xStart, (m_geo.C - margin) * m_geo.avg, xStart};
+    const WordLayout words{qx::msg::kMoreText, qx::msg::kUnableToPrintText, 0};
+    const bool added = LayOutWords(text, place, words, lastSelection);
     return added && lastSelection;
 }
 
-bool CPrintLayout::LayOutWords(QString text, int xStart, int& x, int margin, const WordLayout& how,
+bool CPrintLayout::LayOutWords(QString text, WordPlace& place, const WordLayout& how,
                                bool& lastSelection) {
     if (text.isEmpty())
         return true;
     CollapseBlanks(text);
-    const int avg = m_geo.avg;
-    const int lh = m_geo.lh;
-    const int limit = (m_geo.C - margin) * avg;
-    const int lineStart = xStart + how.indent;
-    // Where the word goes: a word that starts a line is moved in by the indent.
-    auto placed = [&](int at) { return at == xStart ? lineStart : at; };
-
     bool added = true;
     qsizetype p = 0;
     while (added && p < text.size()) {
-        // The word: up to the next blank (it may start with one), or through an end code
-        // that comes first.
-        qsizetype blank = text.indexOf(u' ', p + 1);
-        if (blank < 0)
-            blank = text.size();
-        qsizetype end = blank;
-        bool endsStyle = false;
-        const qsizetype code = text.indexOf(kEndCode, p);
-        if (code >= 0 && code < blank) {
-            end = code + kCodeLength;
-            endsStyle = true;
-        }
-        const qsizetype rawLength = end - p;
-        qsizetype wordAt = p; // where `word` starts in the text
-        QString word = text.mid(p, rawLength);
-
-        if (word.startsWith(QStringLiteral("{!e"))) {
-            if (m_nCurStyle != m_nBaseStyle)
-                lastSelection = SetStyle(m_nBaseStyle);
-        } else {
-            if (word.startsWith(u' ') && m_nCurStyle == m_nBaseStyle) {
-                x += TextWidth(QStringLiteral(" "));
-                word.remove(0, 1);
-                ++wordAt;
-            }
-            if (word.startsWith(QStringLiteral("{!n"))) {
-                x = xStart;
-                ++m_nLine;
-            }
-            if (word.startsWith(QStringLiteral("{!")) && (word.size() < 3 || word[2] != u'e'))
-                lastSelection = SetStyle(get_style_code(word));
-        }
-
-        QString shown = word;
+        Word word = NextWord(text, p);
+        ApplyLeadingCodes(word, place, lastSelection);
+        FitWord(word, place);
+        QString shown = word.text;
         strip_codes(shown);
-        int w = TextWidth(shown);
-        qsizetype next = end;
+        const int w = TextWidth(shown);
 
-        if (placed(x) + w > limit) {
-            if (rawLength * avg > limit - lineStart) {
-                // Longer than a whole line: a piece that fills what is left of this line
-                // (or of the next one when not a character is left here).
-                int room = (limit - placed(x)) / avg;
-                if (room < 1 && x != xStart) {
-                    x = xStart;
-                    ++m_nLine;
-                    room = (limit - lineStart) / avg;
-                }
-                const qsizetype cut = CutPoint(word, room);
-                if (cut < word.size()) {
-                    word.truncate(cut);
-                    next = wordAt + cut;
-                    endsStyle = false; // the end code is in the rest
-                }
-            } else {
-                x = xStart;
-                ++m_nLine;
-            }
+        if (PageFull(m_nLine) && !ContinueOnNextPage(place.xStart, how, lastSelection)) {
+            added = false;
+            break;
         }
-        if (x == xStart && word.startsWith(u' '))
-            word.remove(0, 1);
-        shown = word;
-        strip_codes(shown);
-        w = TextWidth(shown);
-        x = placed(x);
-
-        if (PageFull(m_nLine)) {
-            if (!m_bMeasuring) {
-                if (!add_print_item(xStart, m_nLine * lh, QString::fromLatin1(how.moreText))) {
-                    Show(how.failureText);
-                    added = false;
-                    break;
-                }
-                new_page();
-            } else {
-                ++m_nPageCounter;
-                m_nLine = 1;
-            }
-            lastSelection = SelectStyle(m_nCurStyle);
-        }
-
         if (!m_bMeasuring) {
-            const int drop = m_nCurStyle == kStyleSubscript ? int(lh * kSubscriptDrop) : 0;
-            if (!add_print_item(x, m_nLine * lh + drop, shown)) {
+            const int drop = m_nCurStyle == kStyleSubscript ? int(m_geo.lh * kSubscriptDrop) : 0;
+            if (!add_print_item(place.x, m_nLine * m_geo.lh + drop, shown)) {
                 Show(how.failureText);
                 added = false;
                 break;
             }
         }
-        x += w;
-        p = next;
-        if (endsStyle)
+        place.x += w;
+        p = word.end;
+        if (word.endsStyle)
             lastSelection = SetStyle(m_nBaseStyle);
     }
     // A style left open ends with its text, so labels and texts after it are not in it.
@@ -532,17 +465,125 @@ bool CPrintLayout::LayOutWords(QString text, int xStart, int& x, int margin, con
     return added;
 }
 
+CPrintLayout::Word CPrintLayout::NextWord(const QString& text, qsizetype p) {
+    qsizetype blank = text.indexOf(u' ', p + 1);
+    if (blank < 0)
+        blank = text.size();
+    Word word;
+    word.start = word.at = p;
+    word.end = blank;
+    const qsizetype code = text.indexOf(kEndCode, p);
+    if (code >= 0 && code < blank) {
+        word.end = code + kCodeLength;
+        word.endsStyle = true;
+    }
+    word.text = text.mid(p, word.end - p);
+    return word;
+}
+
+void CPrintLayout::ApplyLeadingCodes(Word& word, WordPlace& place, bool& lastSelection) {
+    QString& text = word.text;
+    if (text.startsWith(QStringLiteral("{!e"))) {
+        if (m_nCurStyle != m_nBaseStyle)
+            lastSelection = SetStyle(m_nBaseStyle);
+        return;
+    }
+    if (text.startsWith(u' ') && m_nCurStyle == m_nBaseStyle) {
+        place.x += TextWidth(QStringLiteral(" "));
+        text.remove(0, 1);
+        ++word.at;
+    }
+    if (text.startsWith(QStringLiteral("{!n"))) {
+        place.x = place.xStart;
+        ++m_nLine;
+    }
+    if (text.startsWith(QStringLiteral("{!")) && (text.size() < 3 || text[2] != u'e'))
+        lastSelection = SetStyle(get_style_code(text));
+}
+
+void CPrintLayout::FitWord(Word& word, WordPlace& place) {
+    const int avg = m_geo.avg;
+    // Where the word goes: a word that starts a line is moved in by the indent.
+    auto placed = [&](int at) { return at == place.xStart ? place.lineStart : at; };
+    QString shown = word.text;
+    strip_codes(shown);
+    if (placed(place.x) + TextWidth(shown) > place.limit) {
+        // Its length as it stands in the text, a leading blank and its codes included.
+        const qsizetype rawLength = word.end - word.start;
+        if (rawLength * avg > place.limit - place.lineStart) {
+            // Longer than a whole line: a piece that fills what is left of this line (or
+            // of the next one when not a character is left here).
+            int room = (place.limit - placed(place.x)) / avg;
+            if (room < 1 && place.x != place.xStart) {
+                place.x = place.xStart;
+                ++m_nLine;
+                room = (place.limit - place.lineStart) / avg;
+            }
+            const qsizetype cut = CutPoint(word.text, room);
+            if (cut < word.text.size()) {
+                word.text.truncate(cut);
+                word.end = word.at + cut;
+                word.endsStyle = false; // the end code is in the rest
+            }
+        } else {
+            place.x = place.xStart;
+            ++m_nLine;
+        }
+    }
+    if (place.x == place.xStart && word.text.startsWith(u' '))
+        word.text.remove(0, 1);
+    place.x = placed(place.x);
+}
+
+bool CPrintLayout::ContinueOnNextPage(int xStart, const WordLayout& how, bool& lastSelection) {
+    if (m_bMeasuring) {
+        ++m_nPageCounter;
+        m_nLine = 1;
+    } else {
+        if (!add_print_item(xStart, m_nLine * m_geo.lh, QString::fromLatin1(how.moreText))) {
+            Show(how.failureText);
+            return false;
+        }
+        new_page();
+    }
+    lastSelection = SelectStyle(m_nCurStyle);
+    return true;
+}
+
+bool CPrintLayout::CrossesPage(int fromLine, const std::function<void()>& layOut) {
+    const int line = m_nLine;
+    const int pages = m_nPageCounter;
+    m_bMeasuring = true;
+    m_nLine = fromLine;
+    layOut();
+    m_bMeasuring = false;
+    const bool crosses = m_nPageCounter != pages;
+    m_nPageCounter = pages;
+    m_nLine = line;
+    return crosses;
+}
+
+void CPrintLayout::BreakPageIfFull() {
+    if (PageFull(m_nLine))
+        new_page();
+}
+
+void CPrintLayout::NumbersUsed(int count) {
+    if (m_settings.m_bNumberConsecutively)
+        m_nNumberOffset += count;
+}
+
 bool CPrintLayout::print_Multtext(const std::array<QString, 5>& choices, int xStart, int margin,
                                   bool oneAnswerPerLine) {
     const int avg = m_geo.avg;
-    const int lh = m_geo.lh;
     const int limit = (m_geo.C - margin) * avg;
     // Continuation lines line up with the text after the letter.
     const WordLayout words = {qx::msg::kMoreAnswers, qx::msg::kUnableToPrintText, 3 * avg};
 
     bool result = true;
     bool lastSelection = true;
-    int x = m_geo.C * avg; // beyond the limit: the first choice starts a new line
+    // Beyond the limit: the first choice starts a new line.
+    WordPlace place{xStart, xStart + words.indent, limit, m_geo.C * avg};
     for (int i = 0; i < int(choices.size()); ++i) {
         const QString& choice = choices[size_t(i)];
         if (choice.size() < 2)
@@ -550,42 +591,32 @@ bool CPrintLayout::print_Multtext(const std::array<QString, 5>& choices, int xSt
         // The text before ended in the normal style and font, so the choice is measured in it.
         m_nCurStyle = kStyleNormal;
         const int w0 = TextWidth(choice);
-        if (oneAnswerPerLine || x + w0 + (margin + 6) * avg > limit) {
-            x = xStart;
+        if (oneAnswerPerLine || place.x + w0 + (margin + 6) * avg > limit) {
+            place.x = xStart;
             ++m_nLine;
         } else {
-            x += 3 * avg;
+            place.x += 3 * avg;
         }
         if (PageFull(m_nLine)) {
-            if (!m_bMeasuring) {
-                if (!add_print_item(xStart, m_nLine * lh,
-                                    QString::fromLatin1(qx::msg::kMoreAnswers))) {
-                    Show(qx::msg::kUnableToPrintText);
-                    return false;
-                }
-                new_page();
-            } else {
-                ++m_nPageCounter;
-                m_nLine = 1;
-            }
-            lastSelection = SelectStyle(m_nCurStyle);
-            x = xStart;
+            if (!ContinueOnNextPage(xStart, words, lastSelection))
+                return false;
+            place.x = xStart;
         }
 
         const QString letter = QString(QChar(u'A' + i)) + u'.';
         if (!oneAnswerPerLine)
             lastSelection = SetStyle(kStyleBold);
-        if (!m_bMeasuring && !add_print_item(x, m_nLine * lh, letter)) {
+        if (!m_bMeasuring && !add_print_item(place.x, m_nLine * m_geo.lh, letter)) {
             Show(qx::msg::kUnableToPrintTextLetter);
             result = false;
         } else {
-            x += 3 * avg;
+            place.x += 3 * avg;
         }
         if (!oneAnswerPerLine)
             lastSelection = SetStyle(kStyleNormal);
 
         // x is left after the choice's last word, where the next choice may follow.
-        if (!LayOutWords(choice, xStart, x, margin, words, lastSelection))
+        if (!LayOutWords(choice, place, words, lastSelection))
             result = false;
     }
     return result && lastSelection;

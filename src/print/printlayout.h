@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class CQxIdxDoc;
@@ -24,8 +25,8 @@ class PrintDevice;
 // the top margin's line.
 //
 // The question printers of the section types (CQuestionPrinter, CMatchingPrinter) work
-// through the public operations below; one layout object serves one print_test run and
-// keeps its items until it is destroyed or runs again.
+// through the public operations below; the run's state is the layout's own. One layout
+// object serves one print_test run and keeps its items until it is destroyed or runs again.
 class CPrintLayout {
 public:
     // Page geometry, fixed when the layout starts.
@@ -35,14 +36,6 @@ public:
         int C = 0;   // characters per line less the right margin
         int avg = 0; // average character width, device pixels
         int B = 0;   // bottom reserve: bottom margin + page number lines
-    };
-
-    // What a text layout adds when the page is full, and what it reports when an item
-    // cannot be added (print_text and the choices of print_Multtext differ here).
-    struct WordLayout {
-        const char* moreText;
-        const char* failureText;
-        int indent; // device pixels that a word starting a line is moved in
     };
 
     // Laid-out items at most; a layout that would need more reports the item it cannot add
@@ -61,19 +54,24 @@ public:
     // makes on the device are deleted again before it returns. The test is read, not kept.
     bool print_test(PrintDevice& dc, const CQxIdxDoc& doc);
 
+    // Starts a run on the device with the settings as they stand: no items, the counters at
+    // their start, the fonts made (the normal one selected), the geometry measured and the
+    // line on the top margin. print_test starts this way; the routines below can then be
+    // called one by one. The device must outlive the run.
+    void StartRun(PrintDevice& dc, const CPageSettings& settings);
+
     // The heading block at the current line: title, teacher and class on the left, the
     // student fields (when the standard heading is on) on the right, then two blank lines.
     // False after its message when an item could not be added.
     bool print_heading();
-    // The section's title and instructions, starting a new page unless five lines remain;
-    // a type outside 0..5 has no instructions. Returns the result of selecting the normal
-    // font again at the end.
+    // The section's title and instructions, starting a new page unless five lines remain
+    // (after the first section, one blank line first); a type outside 0..5 has no
+    // instructions. Returns the result of selecting the normal font again at the end.
     bool start_secton(const QString& title, int type);
     // Lays text out word by word from x start on the current line, wrapping at
     // (C - margin) x avg, with its format codes; the line counter stays on the last line
-    // used. While measuring (m_bMeasuring) nothing is added and a full page only counts.
-    // False after "Unable to print text.(print_text)" when a word could not be added, else
-    // the result of the last font selection. The current style is the base style again
+    // used. False after "Unable to print text.(print_text)" when a word could not be added,
+    // else the result of the last font selection. The current style is the base style again
     // when it returns.
     bool print_text(const QString& text, int xStart, int margin);
     // The five choices A to E of a question from x start, each lettered, sharing lines
@@ -96,10 +94,19 @@ public:
     // true, nothing done. Otherwise returns the repeated heading's result (true without).
     bool LayoutBitmap(QString& text, int x, int y);
 
+    // Measures what layOut lays out from line fromLine: nothing is added and a full page is
+    // only counted, and afterwards the line and the pages begun are what they were. True
+    // when the layout would have gone on to another page. The fonts it selected stay.
+    bool CrossesPage(int fromLine, const std::function<void()>& layOut);
+    // Ends the page when the line counter has gone past its last text line.
+    void BreakPageIfFull();
+
     // Selects the font of the style code; shows the style's message when that fails.
     bool SelectStyle(int style);
     // Makes the style current and selects its font; returns the selection's result.
     bool SetStyle(int style);
+    // Makes the style the one "{!e!}" returns to and the current one, and selects its font.
+    bool SetBaseStyle(int style);
     // The width of text in the selected font.
     int TextWidth(const QString& text) const;
 
@@ -117,36 +124,36 @@ public:
 
     void SetItemLimit(qsizetype limit) { m_nItemLimit = limit; }
 
-    // The laid-out job.
-    std::vector<CPrintItem> m_printItems;
+    // The line counter, and the y of the current line.
+    int Line() const { return m_nLine; }
+    int LineY() const { return m_nLine * m_geo.lh; }
+    void SetLine(int line) { m_nLine = line; }
+    void AddLines(int lines) { m_nLine += lines; }
+
+    // Question numbers run from NumberOffset() + 1; a section that used count numbers
+    // moves the offset on when numbers run on through the test.
+    int NumberOffset() const { return m_nNumberOffset; }
+    void NumbersUsed(int count);
+
+    // The laid-out job, and its pages: the page being laid out (after the layout the last
+    // one), the total the footer shows and the pages begun (measured ones too).
+    const std::vector<CPrintItem>& Items() const { return m_printItems; }
+    void ClearItems() { m_printItems.clear(); }
+    int LayoutPage() const { return m_nLayoutPage; }
+    int PageCount() const { return m_nPageCount; }
+    int PagesBegun() const { return m_nPageCounter; }
+    // The page number lines, and the bottom margin before they were added to it.
+    int FooterLines() const { return m_nFooterLines; }
+    int FooterBottom() const { return m_nFooterBottom; }
 
     // Style of the font last selected, and the style "{!e!}" returns to (6 during a title,
     // 3 during instructions, -1 elsewhere).
-    int m_nCurStyle = kStyleNormal;
-    int m_nBaseStyle = kStyleNormal;
-    // Page being laid out (from 1; after the layout the last page) and the page total the
-    // footer shows.
-    int m_nLayoutPage = 1;
-    int m_nPageCount = 0;
-    // The page number lines, and the bottom margin before they were added to it.
-    int m_nFooterLines = 0;
-    int m_nFooterBottom = 0;
-    // Measuring pass of the Multiple Choice printer: nothing is added, pages only counted.
-    bool m_bMeasuring = false;
-    bool m_bFirstSection = true;
+    int CurStyle() const { return m_nCurStyle; }
+    int BaseStyle() const { return m_nBaseStyle; }
 
-    // The run's state: the settings copy (bottom margin raised by the page number lines),
-    // the measuring fonts, the line counter, the pages begun and the question number offset.
-    CPageSettings m_settings;
-    CPrintFonts m_fonts;
-    int m_nLine = 0;
-    int m_nPageCounter = 1;
-    int m_nNumberOffset = 0;
-    Geometry m_geo;
-
-    // The device of the run in progress; null outside print_test.
-    PrintDevice* m_pDC = nullptr;
-
+    const Geometry& Geo() const { return m_geo; }
+    // The run's copy of the page settings.
+    const CPageSettings& Settings() const { return m_settings; }
     int TopMargin() const { return m_settings.m_nMargins[CPageSettings::kTop]; }
     int LeftMargin() const { return m_settings.m_nMargins[CPageSettings::kLeft]; }
     int RightMargin() const { return m_settings.m_nMargins[CPageSettings::kRight]; }
@@ -155,17 +162,81 @@ public:
     bool PageFull(int line) const { return m_geo.B + line > m_geo.L; }
 
 private:
-    // The words of text from x (left after the last word), wrapping back to x start, as
-    // print_text and the choices lay them out. Returns false after how.failureText when an
-    // item could not be added; lastSelection takes each font selection's result.
-    bool LayOutWords(QString text, int xStart, int& x, int margin, const WordLayout& how,
-                     bool& lastSelection);
+    // What a text layout adds when the page is full, and what it reports when an item
+    // cannot be added (print_text and the choices of print_Multtext differ here).
+    struct WordLayout {
+        const char* moreText;
+        const char* failureText;
+        int indent; // device pixels that a word starting a line is moved in
+    };
+    // Where the words of one text go: from x (left after the last word), wrapping back to
+    // x start, where a word starting a line stands at lineStart; no word passes limit.
+    struct WordPlace {
+        int xStart;
+        int lineStart;
+        int limit;
+        int x;
+    };
+    // One word of the text, with its format codes: it stands in the text from start (a
+    // leading blank included) to end; its text begins at `at`.
+    struct Word {
+        QString text;
+        qsizetype start = 0;
+        qsizetype at = 0;
+        qsizetype end = 0;
+        bool endsStyle = false; // it took an end code: the base style follows it
+    };
+
+    // The words of text from place.x, as print_text and the choices lay them out. Returns
+    // false after how.failureText when an item could not be added; lastSelection takes each
+    // font selection's result.
+    bool LayOutWords(QString text, WordPlace& place, const WordLayout& how, bool& lastSelection);
+    // The word that starts at p: up to the next blank (it may start with one), or through
+    // an end code that comes first.
+    static Word NextWord(const QString& text, qsizetype p);
+    // The codes at the word's start: an end code returns to the base style; otherwise a
+    // leading blank in the base style moves x on and leaves the word, a new-line code goes
+    // back to x start on the next line, and a style code makes its style current.
+    void ApplyLeadingCodes(Word& word, WordPlace& place, bool& lastSelection);
+    // Wraps the word to the next line when it passes the limit, or splits it when it is
+    // longer than a whole line (the rest becomes the next word); a blank that would start a
+    // line leaves it. Moves x to where the word stands.
+    void FitWord(Word& word, WordPlace& place);
+    // The page is full: "more" text and a new page (measuring: the page only counted), and
+    // the current style's font again. False after how.failureText when the "more" item could
+    // not be added.
+    bool ContinueOnNextPage(int xStart, const WordLayout& how, bool& lastSelection);
     // True when a line of text fits on the page and every text of the test has at least
     // one character of room; shows the message otherwise.
     bool CheckRoom(const CQxIdxDoc& doc);
     // The printer of the section's type.
     bool PrintSection(int type, const QString& path, int count);
 
+    // The laid-out job.
+    std::vector<CPrintItem> m_printItems;
+
+    int m_nCurStyle = kStyleNormal;
+    int m_nBaseStyle = kStyleNormal;
+    int m_nLayoutPage = 1;
+    int m_nPageCount = 0;
+    int m_nFooterLines = 0;
+    int m_nFooterBottom = 0;
+    // Measuring pass (CrossesPage): nothing is added, pages only counted.
+    bool m_bMeasuring = false;
+    bool m_bFirstSection = true;
+
+    // The run's state: the settings copy (its bottom margin without the page number lines,
+    // which B adds), the measuring fonts, the line counter, the pages begun and the question
+    // number offset.
+    CPageSettings m_settings;
+    CPrintFonts m_fonts;
+    int m_nLine = 0;
+    int m_nPageCounter = 1;
+    int m_nNumberOffset = 0;
+    Geometry m_geo;
+
+    // The device of the run in progress; null outside a run.
+    PrintDevice* m_pDC = nullptr;
     QString m_strTestDir;
     qsizetype m_nItemLimit = kDefaultItemLimit;
 };

@@ -51,7 +51,7 @@ QString& TextOf(CChoiceQuestion& q) {
 } // namespace
 
 int CQuestionPrinter::TextStart(const CPrintLayout& layout, int type, int count, int offset) {
-    const int avg = layout.m_geo.avg;
+    const int avg = layout.Geo().avg;
     const int left = layout.LeftMargin();
     const int widest = count + offset;
     switch (type) {
@@ -70,7 +70,7 @@ int CQuestionPrinter::TextStart(const CPrintLayout& layout, int type, int count,
 
 std::vector<TextColumn> CQuestionPrinter::TextColumns(const CPrintLayout& layout, int type,
                                                       int count, int offset) {
-    const int avg = layout.m_geo.avg;
+    const int avg = layout.Geo().avg;
     const int right = layout.RightMargin();
     const int x = TextStart(layout, type, count, offset);
     std::vector<TextColumn> columns{{x, right}};
@@ -91,22 +91,18 @@ bool CQuestionPrinter::PrintQuestions(const QString& path, int count, Steps&& st
     int n = 1;
     for (auto pos = doc.GetFirstQuestionPosition(); pos;) {
         typename Doc::Question question = *doc.GetNextQuestion(pos);
-        if (lay.PageFull(lay.m_nLine))
-            lay.new_page();
+        lay.BreakPageIfFull();
         QString& text = TextOf(question);
         if (BitmapReference::StartsWithReference(text)) {
-            if (!lay.LayoutBitmap(text, lay.LeftMargin() * lay.m_geo.avg,
-                                  lay.m_nLine * lay.m_geo.lh))
-                ++lay.m_nLine; // the message took the line
+            if (!lay.LayoutBitmap(text, lay.LeftMargin() * lay.Geo().avg, lay.LineY()))
+                lay.AddLines(1); // the message took the line
             // A bitmap taller than what is left of a page must not push the question off it.
-            if (lay.PageFull(lay.m_nLine))
-                lay.new_page();
+            lay.BreakPageIfFull();
         }
         if (!steps(question, n, result))
             break;
     }
-    if (lay.m_settings.m_bNumberConsecutively)
-        lay.m_nNumberOffset += n - 1;
+    lay.NumbersUsed(n - 1);
     doc.DeleteContents();
     return result;
 }
@@ -115,16 +111,16 @@ template <class Doc>
 bool CQuestionPrinter::PrintWithSpace(const QString& path, int count, int type, int space,
                                       const char* failure) {
     CPrintLayout& lay = m_layout;
-    const CPrintLayout::Geometry& g = lay.m_geo;
+    const CPrintLayout::Geometry& g = lay.Geo();
     const int output = lay.OutputType();
-    const int x = TextStart(lay, type, count, lay.m_nNumberOffset);
+    const int x = TextStart(lay, type, count, lay.NumberOffset());
     const int right = lay.RightMargin();
     return PrintQuestions<Doc>(path, count, [&](auto& question, int& n, bool& result) {
         QString text;
         QString answer;
         question.GetQuestion(text, answer);
-        if (!lay.add_print_item(lay.LeftMargin() * g.avg, lay.m_nLine * g.lh,
-                                Label(qx::msg::kNumberLabel, n + lay.m_nNumberOffset))) {
+        if (!lay.add_print_item(lay.LeftMargin() * g.avg, lay.LineY(),
+                                Label(qx::msg::kNumberLabel, n + lay.NumberOffset()))) {
             Show(failure);
             result = false;
             return false;
@@ -134,7 +130,7 @@ bool CQuestionPrinter::PrintWithSpace(const QString& path, int count, int type, 
             result = lay.print_text(text, x, right);
         if (ShowsSpace(output)) {
             // Kept even after a failed text, so later numbers do not pile up on one line.
-            const int old = lay.m_nLine;
+            const int old = lay.Line();
             if (g.B + space + old > g.L) {
                 // What does not fit goes on at the top of the next page, and of as many
                 // pages after it as a space longer than a page needs.
@@ -145,36 +141,36 @@ bool CQuestionPrinter::PrintWithSpace(const QString& path, int count, int type, 
                     lay.new_page();
                     rest -= perPage;
                 }
-                lay.m_nLine = lay.TopMargin() + rest;
+                lay.SetLine(lay.TopMargin() + rest);
             } else {
-                lay.m_nLine = old + space + 1;
+                lay.SetLine(old + space + 1);
             }
         }
         if (output == 2)
-            lay.m_nLine += 2;
+            lay.AddLines(2);
         if (ShowsAnswers(output)) {
             if (result)
                 result = lay.print_text(answer, x, right);
-            lay.m_nLine += 2;
+            lay.AddLines(2);
         }
         return true;
     });
 }
 
 bool CQuestionPrinter::PrintEssay(const QString& path, int count) {
-    return PrintWithSpace<CEssayDoc>(path, count, kEssay, m_layout.m_settings.m_nEssaySpace,
+    return PrintWithSpace<CEssayDoc>(path, count, kEssay, m_layout.Settings().m_nEssaySpace,
                                      qx::msg::kUnableToPrintNumberEssay);
 }
 
 bool CQuestionPrinter::PrintIdent(const QString& path, int count) {
     return PrintWithSpace<CIdentDoc>(path, count, kIdentification,
-                                     m_layout.m_settings.m_nIdentSpace,
+                                     m_layout.Settings().m_nIdentSpace,
                                      qx::msg::kUnableToPrintNumberIdent);
 }
 
 bool CQuestionPrinter::AddChoiceLabels(int ansX, const QString& answer, int numberX,
                                        const QString& number) {
-    const int y = m_layout.m_nLine * m_layout.m_geo.lh;
+    const int y = m_layout.LineY();
     if (!m_layout.add_print_item(ansX, y, answer)) {
         Show(qx::msg::kUnableToPrintNumberMultChoice);
         return false;
@@ -189,10 +185,10 @@ bool CQuestionPrinter::AddChoiceLabels(int ansX, const QString& answer, int numb
 bool CQuestionPrinter::PrintTrueFalse(const QString& path, int count) {
     CPrintLayout& lay = m_layout;
     const int output = lay.OutputType();
-    const int x = TextStart(lay, kTrueFalse, count, lay.m_nNumberOffset);
-    const int left = lay.LeftMargin() * lay.m_geo.avg;
+    const int x = TextStart(lay, kTrueFalse, count, lay.NumberOffset());
+    const int left = lay.LeftMargin() * lay.Geo().avg;
     return PrintQuestions<CTfDoc>(path, count, [&](CTfQuestion& question, int& n, bool& result) {
-        const QString number = Label(qx::msg::kRightNumberLabel, n + lay.m_nNumberOffset);
+        const QString number = Label(qx::msg::kRightNumberLabel, n + lay.NumberOffset());
         ++n;
         QString text;
         QString answer;
@@ -204,7 +200,7 @@ bool CQuestionPrinter::PrintTrueFalse(const QString& path, int count) {
         }
         if (ShowsText(output) && result)
             result = lay.print_text(text, x, lay.RightMargin());
-        lay.m_nLine += output == 1 ? 1 : 2;
+        lay.AddLines(output == 1 ? 1 : 2);
         return true;
     });
 }
@@ -212,7 +208,7 @@ bool CQuestionPrinter::PrintTrueFalse(const QString& path, int count) {
 bool CQuestionPrinter::PrintGroupAnswer(const QString& path, int count) {
     CPrintLayout& lay = m_layout;
     const int output = lay.OutputType();
-    const int x = TextStart(lay, kGroupAnswer, count, lay.m_nNumberOffset);
+    const int x = TextStart(lay, kGroupAnswer, count, lay.NumberOffset());
     const int right = lay.RightMargin();
     const int advance = output == 1 || output == 3 ? 1 : 2;
     const bool laidOut =
@@ -221,12 +217,12 @@ bool CQuestionPrinter::PrintGroupAnswer(const QString& path, int count) {
                 // The group's choices are what its questions answer from; it has no number.
                 if (ShowsText(output) && result)
                     result =
-                        lay.print_Multtext(question.m_strChoices, lay.LeftMargin() * lay.m_geo.avg,
-                                           right, lay.m_settings.m_bOneAnswerPerLine == 1);
-                lay.m_nLine += advance;
+                        lay.print_Multtext(question.m_strChoices, lay.LeftMargin() * lay.Geo().avg,
+                                           right, lay.Settings().m_bOneAnswerPerLine == 1);
+                lay.AddLines(advance);
                 return true;
             }
-            const QString number = Label(qx::msg::kRightNumberLabel, n + lay.m_nNumberOffset);
+            const QString number = Label(qx::msg::kRightNumberLabel, n + lay.NumberOffset());
             ++n;
             const int numberX = x - lay.TextWidth(number);
             const QString answer = ShowsAnswers(output)
@@ -239,20 +235,20 @@ bool CQuestionPrinter::PrintGroupAnswer(const QString& path, int count) {
             }
             if (ShowsText(output) && result)
                 result = lay.print_text(question.m_strText, x, right);
-            lay.m_nLine += advance;
+            lay.AddLines(advance);
             return true;
         });
     if (output == 1 || output == 3)
-        lay.m_nLine += 2;
+        lay.AddLines(2);
     return laidOut;
 }
 
 bool CQuestionPrinter::PrintMultChoice(const QString& path, int count) {
     CPrintLayout& lay = m_layout;
     const int output = lay.OutputType();
-    const int x = TextStart(lay, kMultipleChoice, count, lay.m_nNumberOffset);
+    const int x = TextStart(lay, kMultipleChoice, count, lay.NumberOffset());
     const int right = lay.RightMargin();
-    const bool onePerLine = lay.m_settings.m_bOneAnswerPerLine == 1;
+    const bool onePerLine = lay.Settings().m_bOneAnswerPerLine == 1;
     return PrintQuestions<CMultDoc>(
         path, count, [&](CMultQuestion& question, int& n, bool& result) {
             auto textSteps = [&] {
@@ -265,28 +261,20 @@ bool CQuestionPrinter::PrintMultChoice(const QString& path, int count) {
             };
             // A measuring pass first: a question that would run onto the next page starts
             // there instead, unless it already starts at the top of a page.
-            const int line = lay.m_nLine;
-            const int pages = lay.m_nPageCounter;
-            lay.m_bMeasuring = true;
-            textSteps();
-            lay.m_bMeasuring = false;
-            const bool crosses = lay.m_nPageCounter != pages;
-            lay.m_nPageCounter = pages;
-            lay.m_nLine = line;
-            if (crosses && line > lay.TopMargin())
+            if (lay.CrossesPage(lay.Line(), textSteps) && lay.Line() > lay.TopMargin())
                 lay.new_page();
 
-            const QString number = Label(qx::msg::kRightNumberLabel, n + lay.m_nNumberOffset);
+            const QString number = Label(qx::msg::kRightNumberLabel, n + lay.NumberOffset());
             ++n;
             const QString answer = ShowsAnswers(output)
                                        ? CPrintLayout::AnswerLetter(question.m_nAnswer)
                                        : lay.AnswerBlank();
-            if (AddChoiceLabels(lay.LeftMargin() * lay.m_geo.avg, answer, x - lay.TextWidth(number),
+            if (AddChoiceLabels(lay.LeftMargin() * lay.Geo().avg, answer, x - lay.TextWidth(number),
                                 number))
                 textSteps();
             else
                 result = false;
-            lay.m_nLine += output == 1 ? 1 : 2;
+            lay.AddLines(output == 1 ? 1 : 2);
             return true;
         });
 }

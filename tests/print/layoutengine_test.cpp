@@ -24,7 +24,7 @@ protected:
         m_dc->SetExternalLeading(leading);
         laytest::Prepare(m_layout, *m_dc, settings);
     }
-    std::vector<CPrintItem>& items() { return m_layout.m_printItems; }
+    const std::vector<CPrintItem>& items() const { return m_layout.Items(); }
 
     fw::RecordingMessageSink m_sink;
     fw::ScopedMessageSink m_scope{m_sink};
@@ -52,9 +52,9 @@ TEST(LayoutCodes, StripCodesRemovesFiveCharactersPerCodeOnlyWhenAClosingMarkExis
     }
 }
 
-TEST(LayoutCodes, StyleCodeComesFromTheFirstCodeLowerCaseOnly) {
-    CPrintLayout layout;
-    layout.m_nBaseStyle = kStyleInstructions;
+TEST_F(LayoutRoutines, StyleCodeComesFromTheFirstCodeLowerCaseOnly) {
+    Prepare();
+    m_layout.SetBaseStyle(kStyleInstructions);
     const struct {
         const char* word;
         int style;
@@ -67,7 +67,7 @@ TEST(LayoutCodes, StyleCodeComesFromTheFirstCodeLowerCaseOnly) {
         {"{!", kStyleInstructions},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(layout.get_style_code(QString::fromLatin1(c.word)), c.style) << c.word;
+        EXPECT_EQ(m_layout.get_style_code(QString::fromLatin1(c.word)), c.style) << c.word;
 }
 
 TEST(LayoutCodes, AnswerLettersForIndexesZeroToFourOnly) {
@@ -113,7 +113,7 @@ TEST_F(LayoutRoutines, PrintTextLaysWordsOutByTheRules) {
         Prepare();
         EXPECT_TRUE(m_layout.print_text(QString::fromLatin1(c.text), c.xStart, 5)) << c.name;
         laytest::ExpectSameItems(items(), Items(QString::fromLatin1(c.items)), c.name);
-        EXPECT_EQ(m_layout.m_nCurStyle, kStyleNormal) << c.name;
+        EXPECT_EQ(m_layout.CurStyle(), kStyleNormal) << c.name;
         EXPECT_TRUE(m_sink.empty()) << c.name;
     }
 }
@@ -122,7 +122,7 @@ TEST_F(LayoutRoutines, AnEmptyTextLeavesEverythingAsItIs) {
     Prepare();
     EXPECT_TRUE(m_layout.print_text(QString(), 100, 5));
     EXPECT_TRUE(items().empty());
-    EXPECT_EQ(m_layout.m_nLine, 2);
+    EXPECT_EQ(m_layout.Line(), 2);
 }
 
 TEST_F(LayoutRoutines, SubscriptDropIsCutTowardZero) {
@@ -133,18 +133,17 @@ TEST_F(LayoutRoutines, SubscriptDropIsCutTowardZero) {
 
 TEST_F(LayoutRoutines, EndCodeInInstructionsReturnsToTheInstructionsStyle) {
     Prepare();
-    m_layout.m_nBaseStyle = kStyleInstructions;
-    m_layout.SetStyle(kStyleInstructions);
+    m_layout.SetBaseStyle(kStyleInstructions);
     m_layout.print_text(QStringLiteral("{!b!}x{!e!} y"), 100, 5);
     laytest::ExpectSameItems(items(), Items(QStringLiteral("1 100 40 1 \"x\"\n1 121 40 3 \"y\"")),
                              "instructions");
-    EXPECT_EQ(m_layout.m_nCurStyle, kStyleInstructions);
+    EXPECT_EQ(m_layout.CurStyle(), kStyleInstructions);
 }
 
 TEST_F(LayoutRoutines, AStyleLeftOpenEndsWithItsText) {
     Prepare();
     m_layout.print_text(QStringLiteral("{!i!}slanted"), 100, 5);
-    EXPECT_EQ(m_layout.m_nCurStyle, kStyleNormal);
+    EXPECT_EQ(m_layout.CurStyle(), kStyleNormal);
     EXPECT_EQ(m_dc->Selected(), PrintDevice::FontSlot::Normal);
     m_layout.add_print_item(0, 0, QStringLiteral("label"));
     EXPECT_EQ(items().back().m_nStyle, kStyleNormal);
@@ -152,7 +151,7 @@ TEST_F(LayoutRoutines, AStyleLeftOpenEndsWithItsText) {
 
 TEST_F(LayoutRoutines, PastTheLastLineMoreAndTheNextPage) {
     Prepare();
-    m_layout.m_nLine = 28; // the last line a page's text may use (30 - 2)
+    m_layout.SetLine(28); // the last line a page's text may use (30 - 2)
     m_layout.print_text(QStringLiteral("aaa{!e!}{!n!}bbb"), 100, 5);
     laytest::ExpectSameItems(items(),
                              Items(QStringLiteral("1 100 560 -1 \"aaa\"\n"
@@ -160,20 +159,35 @@ TEST_F(LayoutRoutines, PastTheLastLineMoreAndTheNextPage) {
                                                   "1 -1 0 -1 \" \"\n"
                                                   "2 100 40 -1 \"bbb\"")),
                              "more");
-    EXPECT_EQ(m_layout.m_nLine, 2);
-    EXPECT_EQ(m_layout.m_nPageCounter, 2);
-    EXPECT_EQ(m_layout.m_nPageCount, 2);
+    EXPECT_EQ(m_layout.Line(), 2);
+    EXPECT_EQ(m_layout.PagesBegun(), 2);
+    EXPECT_EQ(m_layout.PageCount(), 2);
 }
 
 TEST_F(LayoutRoutines, MeasuringAddsNothingAndOnlyCountsThePage) {
     Prepare();
-    m_layout.m_bMeasuring = true;
-    m_layout.m_nLine = 29;
-    m_layout.print_text(QStringLiteral("aaa bbb"), 100, 5);
+    m_layout.SetLine(17);
+    int pagesBegun = 0;
+    int line = 0;
+    int layoutPage = 0;
+    const bool crosses = m_layout.CrossesPage(29, [&] {
+        m_layout.print_text(QStringLiteral("aaa bbb"), 100, 5);
+        pagesBegun = m_layout.PagesBegun();
+        line = m_layout.Line();
+        layoutPage = m_layout.LayoutPage();
+    });
     EXPECT_TRUE(items().empty());
-    EXPECT_EQ(m_layout.m_nPageCounter, 2);
-    EXPECT_EQ(m_layout.m_nLine, 1);
-    EXPECT_EQ(m_layout.m_nLayoutPage, 1);
+    EXPECT_EQ(pagesBegun, 2);
+    EXPECT_EQ(line, 1);
+    EXPECT_EQ(layoutPage, 1);
+    // The pass leaves no trace but its answer.
+    EXPECT_TRUE(crosses);
+    EXPECT_EQ(m_layout.PagesBegun(), 1);
+    EXPECT_EQ(m_layout.Line(), 17);
+    EXPECT_FALSE(m_layout.CrossesPage(17, [&] { m_layout.print_text("aaa bbb", 100, 5); }));
+    // Measuring ends with the pass: the next text is laid out.
+    m_layout.print_text(QStringLiteral("c"), 100, 5);
+    laytest::ExpectSameItems(items(), Items(QStringLiteral("1 100 340 -1 \"c\"")), "after");
 }
 
 TEST_F(LayoutRoutines, EveryPieceOfASplitWordHoldsACharacterEvenWithoutRoom) {
@@ -189,14 +203,14 @@ TEST_F(LayoutRoutines, EveryPieceOfASplitWordHoldsACharacterEvenWithoutRoom) {
 
 TEST_F(LayoutRoutines, NewPageAddsTheBreakInTheCurrentStyle) {
     Prepare();
-    m_layout.m_nCurStyle = kStyleBold;
-    m_layout.m_nLine = 17;
+    m_layout.SetStyle(kStyleBold);
+    m_layout.SetLine(17);
     EXPECT_TRUE(m_layout.new_page());
     laytest::ExpectSameItems(items(), Items(QStringLiteral("1 -1 0 1 \" \"")), "break");
-    EXPECT_EQ(m_layout.m_nLine, 2);
-    EXPECT_EQ(m_layout.m_nLayoutPage, 2);
-    EXPECT_EQ(m_layout.m_nPageCount, 2);
-    EXPECT_EQ(m_layout.m_nPageCounter, 2);
+    EXPECT_EQ(m_layout.Line(), 2);
+    EXPECT_EQ(m_layout.LayoutPage(), 2);
+    EXPECT_EQ(m_layout.PageCount(), 2);
+    EXPECT_EQ(m_layout.PagesBegun(), 2);
 }
 
 // start_secton with a title and instructions of fonts of other heights.
@@ -239,11 +253,11 @@ TEST_F(LayoutRoutines, SectionStartRoundsTitleAndInstructionLinesUp) {
         s.m_bPrintSectionTitles = c.titles;
         s.m_instructions[0] = QString::fromLatin1(c.instructions);
         Prepare(s);
-        m_layout.m_nLine = 4;
+        m_layout.SetLine(4);
         EXPECT_TRUE(m_layout.start_secton(QStringLiteral("Title"), 0)) << c.name;
-        EXPECT_EQ(m_layout.m_nLine, c.lineAfter) << c.name;
-        EXPECT_EQ(m_layout.m_nCurStyle, kStyleNormal) << c.name;
-        EXPECT_EQ(m_layout.m_nBaseStyle, kStyleNormal) << c.name;
+        EXPECT_EQ(m_layout.Line(), c.lineAfter) << c.name;
+        EXPECT_EQ(m_layout.CurStyle(), kStyleNormal) << c.name;
+        EXPECT_EQ(m_layout.BaseStyle(), kStyleNormal) << c.name;
         EXPECT_EQ(m_dc->Selected(), PrintDevice::FontSlot::Normal) << c.name;
     }
 }
@@ -255,7 +269,7 @@ TEST_F(LayoutRoutines, InstructionPiecesStandUnderTheTitleByTheirFontsHeights) {
     // Instructions 15 wide: 600 / 15 - 2 x 5 = 30 characters a piece.
     s.m_instructions[1] = Repeat('a', 30) + u' ' + Repeat('b', 30);
     Prepare(s);
-    m_layout.m_nLine = 4;
+    m_layout.SetLine(4);
     m_layout.start_secton(QStringLiteral("Title"), 1);
     laytest::ExpectSameItems(
         items(),
@@ -318,11 +332,11 @@ TEST_F(LayoutRoutines, ASectionTypeOutsideTheTableHasNoInstructions) {
         text = QStringLiteral("Do this.");
     for (const int type : {-1, 6, 9, 32767}) {
         Prepare(s);
-        m_layout.m_nLine = 4;
+        m_layout.SetLine(4);
         m_layout.start_secton(QStringLiteral("Odd"), type);
         laytest::ExpectSameItems(items(), Items(QStringLiteral("1 50 80 6 \"Odd\"")),
                                  "type " + std::to_string(type));
-        EXPECT_EQ(m_layout.m_nLine, 6);
+        EXPECT_EQ(m_layout.Line(), 6);
     }
 }
 
@@ -340,8 +354,9 @@ TEST_F(LayoutRoutines, SectionStartsANewPageUnlessFiveLinesRemain) {
     };
     for (const auto& c : cases) {
         Prepare();
-        m_layout.m_bFirstSection = c.first;
-        m_layout.m_nLine = c.line;
+        if (!c.first) // an earlier section makes this one not the first
+            m_layout.start_secton(QStringLiteral("Earlier"), 0);
+        m_layout.SetLine(c.line);
         m_layout.start_secton(QStringLiteral("Title"), 0);
         const CPrintItem& title = items().back();
         EXPECT_EQ(title.m_nPage, c.page) << c.line;
@@ -367,7 +382,7 @@ TEST_F(LayoutRoutines, HeadingFieldsFarRightOnAWidePageAndHeadingLengths) {
                                                   "1 900 80 -1 \"%3\"")
                                        .arg(Repeat('h', 38), Repeat('i', 39), Repeat('j', 40))),
                              "wide");
-    EXPECT_EQ(m_layout.m_nLine, 2 + 3 + 2);
+    EXPECT_EQ(m_layout.Line(), 2 + 3 + 2);
 }
 
 TEST_F(LayoutRoutines, HeadingRowsWithoutTextOrFieldsTakeNoLine) {
@@ -377,12 +392,12 @@ TEST_F(LayoutRoutines, HeadingRowsWithoutTextOrFieldsTakeNoLine) {
     Prepare(s);
     EXPECT_TRUE(m_layout.print_heading());
     laytest::ExpectSameItems(items(), Items(QStringLiteral("1 50 40 -1 \"Title\"")), "rows");
-    EXPECT_EQ(m_layout.m_nLine, 2 + 1 + 2);
+    EXPECT_EQ(m_layout.Line(), 2 + 1 + 2);
 }
 
 TEST_F(LayoutRoutines, ChoicesStartInTheNormalFontAndEndWithNoStyleOpen) {
     Prepare();
-    m_layout.m_nLine = 4;
+    m_layout.SetLine(4);
     const std::array<QString, 5> choices = {QStringLiteral("{!b!}bold"), QStringLiteral("next"),
                                             QString(), QString(), QString()};
     EXPECT_TRUE(m_layout.print_Multtext(choices, 100, 5, true));
@@ -390,13 +405,13 @@ TEST_F(LayoutRoutines, ChoicesStartInTheNormalFontAndEndWithNoStyleOpen) {
                              Items(QStringLiteral("1 100 100 -1 \"A.\"\n1 130 100 1 \"bold\"\n"
                                                   "1 100 120 -1 \"B.\"\n1 130 120 -1 \"next\"")),
                              "choices");
-    EXPECT_EQ(m_layout.m_nCurStyle, kStyleNormal);
-    EXPECT_EQ(m_layout.m_nLine, 6);
+    EXPECT_EQ(m_layout.CurStyle(), kStyleNormal);
+    EXPECT_EQ(m_layout.Line(), 6);
 }
 
 TEST_F(LayoutRoutines, AChoicePastThePageEndMovesOnWithMoreAnswers) {
     Prepare();
-    m_layout.m_nLine = 28;
+    m_layout.SetLine(28);
     const std::array<QString, 5> choices = {QStringLiteral("one"), QString(), QString(), QString(),
                                             QString()};
     m_layout.print_Multtext(choices, 100, 5, false);
@@ -409,7 +424,7 @@ TEST_F(LayoutRoutines, AChoicePastThePageEndMovesOnWithMoreAnswers) {
 
 TEST_F(LayoutRoutines, ItemsKeepCoordinatesBeyondSixteenBits) {
     Prepare(laytest::CaseSettings(), 600, 80000); // 4000 lines
-    m_layout.m_nLine = 2000;
+    m_layout.SetLine(2000);
     m_layout.print_text(QStringLiteral("deep"), 100, 5);
     ASSERT_EQ(items().size(), 1u);
     EXPECT_EQ(items()[0].m_y, 40000);

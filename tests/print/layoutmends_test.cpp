@@ -127,8 +127,8 @@ TEST_F(WholeLayout, AnswerSpaceLongerThanAPageBreaksAsManyPagesAsItNeeds) {
         EXPECT_EQ(laidText, QStringLiteral("1 50 100 -1 \"1. \"\n1 80 100 -1 \"A\"\n"
                                            "4 50 540 -1 \"2. \"\n4 80 540 -1 \"B\"\n"))
             << type;
-        EXPECT_EQ(laid.layout->m_nLayoutPage, 8) << type;
-        EXPECT_EQ(laid.layout->m_nPageCount, 8) << type;
+        EXPECT_EQ(laid.layout->LayoutPage(), 8) << type;
+        EXPECT_EQ(laid.layout->PageCount(), 8) << type;
     }
 }
 
@@ -141,8 +141,8 @@ TEST_F(WholeLayout, PageBreaksPastTheItemLimitAreNotKept) {
     CPrintLayout layout;
     layout.SetItemLimit(100);
     EXPECT_FALSE(layout.print_test(dc, *doc));
-    EXPECT_EQ(layout.m_printItems.size(), 100u);
-    EXPECT_GT(layout.m_nLayoutPage, 1000);
+    EXPECT_EQ(layout.Items().size(), 100u);
+    EXPECT_GT(layout.LayoutPage(), 1000);
     EXPECT_EQ(m_sink.texts(), QStringList{Msg(qx::msg::kUnableToPrintNumberEssay)});
 }
 
@@ -272,7 +272,7 @@ TEST_F(WholeLayout, AnItemThatCannotBeAddedIsReportedByItsPrinter) {
         ASSERT_FALSE(m_sink.empty()) << c.name;
         EXPECT_EQ(m_sink.messages().front().text, Msg(c.message)) << c.name;
         EXPECT_EQ(m_sink.messages().front().icon, fw::Icon::Stop) << c.name;
-        EXPECT_LE(qsizetype(layout.m_printItems.size()), c.limit) << c.name;
+        EXPECT_LE(qsizetype(layout.Items().size()), c.limit) << c.name;
     }
 }
 

@@ -216,25 +216,7 @@ std::vector<CPrintItem> Items(const QString& lines) {
 }
 
 void Prepare(CPrintLayout& layout, FakePrintDevice& dc, const CPageSettings& settings) {
-    layout.m_printItems.clear();
-    layout.m_nLayoutPage = 1;
-    layout.m_nPageCount = 0;
-    layout.m_nPageCounter = 1;
-    layout.m_nNumberOffset = 0;
-    layout.m_bMeasuring = false;
-    layout.m_bFirstSection = true;
-    layout.m_pDC = &dc;
-    layout.m_settings = settings;
-    create_print_fonts(dc, layout.m_fonts, settings);
-    layout.m_nCurStyle = layout.m_nBaseStyle = kStyleNormal;
-    const PrintDevice::TextMetrics tm = dc.Metrics();
-    CPrintLayout::Geometry& g = layout.m_geo;
-    g.lh = tm.height + tm.externalLeading;
-    g.avg = tm.aveCharWidth;
-    g.B = settings.m_nMargins[CPageSettings::kBottom] + settings.m_nPageNumber;
-    g.L = dc.VertRes() / g.lh;
-    g.C = dc.HorzRes() / g.avg - settings.m_nMargins[CPageSettings::kRight];
-    layout.m_nLine = settings.m_nMargins[CPageSettings::kTop];
+    layout.StartRun(dc, settings);
 }
 
 LaidOut LayOut(const CQxIdxDoc& doc, int horzRes, int vertRes, int leading) {
