@@ -62,16 +62,18 @@ template <class Doc> std::vector<typename Doc::Position> PositionsOf(Doc& doc) {
 std::vector<CGroupBatchItem> GroupsOf(CGroupDoc& doc, bool randomize, int test,
                                       std::optional<CGroupBatchItem>& leading) {
     std::vector<CGroupBatchItem> groups;
-    std::optional<CGroupBatchItem> open;
+    CGroupBatchItem open;
+    bool isOpen = false; // a group (or the leading questions) is being collected
     auto close = [&] {
-        if (!open)
+        if (!isOpen)
             return;
-        CBatchGenerator::ShuffleQuestions(randomize, open->m_pMembers, test);
-        if (open->m_posHeader)
-            groups.push_back(std::move(*open));
+        CBatchGenerator::ShuffleQuestions(randomize, open.m_pMembers, test);
+        if (open.m_posHeader)
+            groups.push_back(std::move(open));
         else
-            leading = std::move(*open);
-        open.reset();
+            leading = std::move(open);
+        open = CGroupBatchItem();
+        isOpen = false;
     };
     for (auto pos = doc.GetFirstQuestionPosition(); pos;) {
         const auto here = pos;
@@ -79,10 +81,9 @@ std::vector<CGroupBatchItem> GroupsOf(CGroupDoc& doc, bool randomize, int test,
             close();
             open = CGroupBatchItem(here, {});
         } else {
-            if (!open)
-                open = CGroupBatchItem();
-            open->m_pMembers.push_back(here);
+            open.m_pMembers.push_back(here);
         }
+        isOpen = true;
     }
     close();
     return groups;

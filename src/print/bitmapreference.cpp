@@ -2,6 +2,7 @@
 
 #include "print/dibreader.h"
 
+#include "fw/core/ctext.h"
 #include "fw/core/filehelpers.h"
 
 #include "messagecatalogue.h"
@@ -21,9 +22,6 @@ const QString kOpen = QStringLiteral("{~");
 const QString kSeparator = QStringLiteral(":;");
 const QString kClose = QStringLiteral("~}");
 
-bool IsCSpace(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
-}
 bool IsDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
@@ -34,7 +32,7 @@ bool IsDigit(QChar c) {
 // the locale, unlike strtod.
 float CAtof(QStringView text) {
     qsizetype i = 0;
-    while (i < text.size() && IsCSpace(text[i]))
+    while (i < text.size() && fw::CIsSpace(text[i]))
         ++i;
     std::string number;
     auto take = [&](auto accept) {

@@ -5,7 +5,9 @@
 #include "print/printdevice.h"
 #include "print/questionprinter.h"
 
+#include "fw/core/ctext.h"
 #include "fw/core/messagesink.h"
+#include "model/compressspaces.h"
 #include "model/qxidxdoc.h"
 #include "model/qxsection.h"
 
@@ -30,13 +32,9 @@ void Show(const char* text) {
     fw::ShowMessage(QString::fromLatin1(text), fw::Icon::Stop);
 }
 
-bool IsCSpace(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
-}
-
 void CutTrailingSpace(QString& text) {
     qsizetype end = text.size();
-    while (end > 0 && IsCSpace(text[end - 1]))
+    while (end > 0 && fw::CIsSpace(text[end - 1]))
         --end;
     text.truncate(end);
 }
@@ -44,14 +42,9 @@ void CutTrailingSpace(QString& text) {
 // Runs of blanks become one blank and trailing blanks go, except that a text of blanks
 // keeps one.
 void CollapseBlanks(QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        if (c != u' ' || !out.endsWith(u' '))
-            out += c;
-    if (out.size() > 1 && out.endsWith(u' '))
-        out.chop(1);
-    text = out;
+    text = CompressSpaces(text);
+    if (text.size() > 1 && text.endsWith(u' '))
+        text.chop(1);
 }
 
 bool IsCodeAt(const QString& word, qsizetype i) {
