@@ -72,17 +72,11 @@ std::optional<int> decimalField(const QString& field, int max) {
     return value;
 }
 
-// The record that carries the open mark of section's file: the first one with its
-// extension, the one its window clears when it closes (an index edited by hand may name
-// one file twice).
+// The record that carries the open mark of section's file: the one its window clears when
+// it closes.
 CQxSection* OpenMarkRecord(CQxIdxDoc& doc, CQxSection& section) {
-    CQxIdxDoc::SectionPosition pos = doc.GetFirstSectionPosition();
-    while (pos) {
-        CQxSection* record = doc.GetNextSection(pos);
-        if (record->GetExt() == section.GetExt())
-            return record;
-    }
-    return &section;
+    CQxSection* record = doc.FindSection(section.GetExt());
+    return record ? record : &section;
 }
 
 } // namespace
@@ -162,9 +156,8 @@ void CQxIdxView::OnUpdate(fw::View* sender, long hint, void* hintObject) {
     CQxIdxDoc* doc = GetDocument();
     if (!doc || doc->HasNoSections())
         return;
-    CQxIdxDoc::SectionPosition pos = doc->GetFirstSectionPosition();
-    while (pos)
-        m_wndSectionList->addItem(doc->GetNextSection(pos)->ListLine());
+    for (const auto& section : doc->Sections())
+        m_wndSectionList->addItem(section->ListLine());
     m_wndSectionList->setCurrentRow(-1);
     m_wndSectionList->clearSelection();
 }
@@ -184,15 +177,9 @@ int CQxIdxView::SelectedIndex() const {
 
 CQxSection* CQxIdxView::SectionAt(int index) const {
     CQxIdxDoc* doc = GetDocument();
-    if (!doc || index < 0)
-        return nullptr;
-    CQxIdxDoc::SectionPosition pos = doc->GetFirstSectionPosition();
-    for (int i = 0; pos; ++i) {
-        CQxSection* section = doc->GetNextSection(pos);
-        if (i == index)
-            return section;
-    }
-    return nullptr; // past the end of the list
+    const CQxIdxDoc::SectionPosition pos =
+        doc ? doc->GetSectionPosition(index) : CQxIdxDoc::SectionPosition();
+    return pos ? doc->Sections().getAt(pos) : nullptr;
 }
 
 CQxSection* CQxIdxView::SelectedSectionOrSay(const char* message) const {
@@ -297,17 +284,15 @@ void CQxIdxView::OnSectionTitle() {
 
 void CQxIdxView::OnDeleteSection() {
     CQxIdxDoc* doc = GetDocument();
-    const int index = SelectedIndex();
-    if (!doc || !SectionAt(index)) {
+    const CQxIdxDoc::SectionPosition pos =
+        doc ? doc->GetSectionPosition(SelectedIndex()) : CQxIdxDoc::SectionPosition();
+    if (!pos) {
         say(qx::msg::kSelectSectionToDelete, fw::Icon::Exclamation);
         return;
     }
     if (fw::ShowMessage(text(qx::msg::kConfirmDeleteSection), fw::Icon::Question,
                         fw::Buttons::YesNo) != fw::Answer::Yes)
         return;
-    CQxIdxDoc::SectionPosition pos = doc->GetFirstSectionPosition();
-    for (int i = 0; i < index && pos; ++i)
-        doc->GetNextSection(pos);
     void* removed = doc->Sections().getAt(pos);
     if (doc->DeleteSection(pos))
         RefillAllViews(kHintSectionRemoved, removed);

@@ -185,6 +185,16 @@ CQxSection* CQxIdxDoc::GetNextSection(SectionPosition& pos) {
     return m_sectionList.getNext(pos);
 }
 
+CQxSection* CQxIdxDoc::FindSection(const QString& ext) {
+    if (ext.isEmpty())
+        return nullptr;
+    // Only a valid record names a file, so only one can have a window.
+    for (const auto& section : m_sectionList)
+        if (section->IsValid() && section->GetExt() == ext)
+            return section.get();
+    return nullptr;
+}
+
 void CQxIdxDoc::SetNameAndDir(const QString& name, const QString& dir) {
     m_strName = name;
     m_strDir = dir;
@@ -238,17 +248,10 @@ void CQxIdxDoc::MoveSection(CQxSection* section, CQxSection* before) {
 }
 
 bool CQxIdxDoc::UpdateSectionCount(const QString& path, int count) {
-    const QString ext = fw::FileExtension(path);
-    if (!ext.isEmpty()) {
-        for (const auto& section : m_sectionList) {
-            // Only a valid record can have a section window.
-            if (section->IsValid() && section->GetExt() == ext) {
-                const auto n = static_cast<qint16>(
-                    std::clamp(count, 0, int(std::numeric_limits<qint16>::max())));
-                section->Set(section->GetType(), n, section->GetTitle(), section->GetExt());
-                break;
-            }
-        }
+    if (CQxSection* section = FindSection(fw::FileExtension(path))) {
+        const auto n =
+            static_cast<qint16>(std::clamp(count, 0, int(std::numeric_limits<qint16>::max())));
+        section->Set(section->GetType(), n, section->GetTitle(), section->GetExt());
     }
     SetModifiedFlag();
     if (fw::View* view = GetFirstView())

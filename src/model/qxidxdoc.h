@@ -40,6 +40,13 @@ public:
     SectionPosition GetFirstSectionPosition();
     // The section at pos; pos moves on to the next one (none after the last).
     CQxSection* GetNextSection(SectionPosition& pos);
+    // The position of the index-th section (from 0); none when there is no such section.
+    SectionPosition GetSectionPosition(int index) { return m_sectionList.findIndex(index); }
+    // The first record that passed the checks whose extension equals ext exactly: the
+    // record of a section file's window (its open mark and its count). Null when there is
+    // none or ext is empty. An index edited by hand may name one file twice; the first
+    // record then stands for the file.
+    CQxSection* FindSection(const QString& ext);
     bool HasNoSections() const { return m_sectionList.empty(); }
     const fw::ObList<CQxSection>& Sections() const { return m_sectionList; }
 
@@ -64,8 +71,8 @@ public:
     // Moves section to just before `before`; to the head when `before` is not in the list or
     // is section itself. Marks the test modified.
     void MoveSection(CQxSection* section, CQxSection* before);
-    // A section document has written its file at path with count questions: the first
-    // record whose extension equals the path's (from its last '.', exactly) gets the count,
+    // A section document has written its file at path with count questions: the record
+    // FindSection gives for the path's extension (from its last '.') gets the count,
     // the first view refreshes and the index is saved at once. Returns whether that save
     // succeeded.
     bool UpdateSectionCount(const QString& path, int count);

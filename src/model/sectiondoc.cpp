@@ -93,17 +93,8 @@ bool CSectionDoc::CanCloseFrame(fw::Frame* frame) {
         return false;
     if (!m_pIdxDoc)
         return true;
-    const QString ext = fw::FileExtension(m_strFilePath);
-    if (ext.isEmpty())
-        return true;
-    CQxIdxDoc::SectionPosition pos = m_pIdxDoc->GetFirstSectionPosition();
-    while (pos) {
-        CQxSection* section = m_pIdxDoc->GetNextSection(pos);
-        if (section->GetExt() == ext) {
-            section->SetOpen(false);
-            break;
-        }
-    }
+    if (CQxSection* section = m_pIdxDoc->FindSection(fw::FileExtension(m_strFilePath)))
+        section->SetOpen(false);
     return true;
 }
 

@@ -671,6 +671,36 @@ TEST_F(IdxDocTest, MoveSection) {
     }
 }
 
+TEST_F(IdxDocTest, FindSectionGivesTheFirstValidRecordOfAnExtension) {
+    const QByteArray badType = SectionRecord(9, 4, "Nine", ".002");
+    const QByteArray two = SectionRecord(0, 3, "Two", ".002");
+    const QByteArray twoToo = SectionRecord(3, 6, "Two again", ".002");
+    auto doc = openBytes("MATH.idx", DefaultIndex(kFractions + badType + two + twoToo));
+    ASSERT_TRUE(doc);
+    struct Case {
+        const char* ext;
+        int index; // -1: none
+    };
+    const Case cases[] = {{".001", 0}, {".002", 2},   {".003", -1}, {".00", -1},
+                          {"002", -1}, {".0021", -1}, {"", -1}};
+    for (const Case& c : cases) {
+        CQxSection* expected = c.index < 0 ? nullptr : sectionAt(*doc, c.index);
+        EXPECT_EQ(doc->FindSection(QString::fromLatin1(c.ext)), expected) << c.ext;
+    }
+}
+
+TEST_F(IdxDocTest, SectionPositionByIndex) {
+    auto doc = openBytes("MATH.idx", DefaultIndex(kFractions + SectionRecord(0, 3, "Two", ".002")));
+    ASSERT_TRUE(doc);
+    for (const int index : {0, 1}) {
+        const CQxIdxDoc::SectionPosition pos = doc->GetSectionPosition(index);
+        ASSERT_TRUE(pos) << index;
+        EXPECT_EQ(doc->Sections().getAt(pos), sectionAt(*doc, index));
+    }
+    for (const int index : {-1, 2, 1000})
+        EXPECT_FALSE(doc->GetSectionPosition(index)) << index;
+}
+
 TEST_F(IdxDocTest, UpdateSectionCountMatchesTheExtensionFromTheLastDot) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("my.tests"));
     const QByteArray five = SectionRecord(4, 2, "Five", ".005");
