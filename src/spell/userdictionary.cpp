@@ -1,0 +1,81 @@
+#include "spell/userdictionary.h"
+
+#include "fw/core/configlocation.h"
+#include "fw/core/filehelpers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// A list a teacher builds word by word stays far below this.
+constexpr qint64 kMaxFile = 8LL * 1024 * 1024;
+// Longer lines are no words; they are dropped on reading.
+constexpr qsizetype kMaxWord = 100;
+
+bool IsStorable(const QString& word) {
+    if (word.isEmpty() || word.size() > kMaxWord)
+        return false;
+    for (QChar c : word) {
+        if (c.isSpace() || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString UserDictionary::Path() {
+    return fw::ConfigLocation::filePath(QString::fromLatin1(kFileName));
+}
+
+fw::Status UserDictionary::Load() {
+    m_words.clear();
+    m_set.clear();
+    const QString path = Path();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    if (!info.isFile() || info.size() > kMaxFile)
+        return fw::Error::fileError(QStringLiteral("not a word list: %1").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fw::Error::fileError(file.errorString());
+    const QByteArray bytes = file.read(kMaxFile + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fw::Error::fileError(file.errorString());
+    for (const QByteArray& line : bytes.split('\n')) {
+        const QString word = QString::fromUtf8(line).trimmed();
+        if (IsStorable(word) && !m_set.contains(word)) {
+            m_set.insert(word);
+            m_words.append(word);
+        }
+    }
+    return {};
+}
+
+fw::Status UserDictionary::Add(const QString& word) {
+    if (!IsStorable(word) || m_set.contains(word))
+        return {};
+    QByteArray bytes;
+    for (const QString& known : m_words)
+        bytes += known.toUtf8() + '\n';
+    bytes += word.toUtf8() + '\n';
+
+    if (!fw::ConfigLocation::ensureDir())
+        return fw::Error::fileError(
+            QStringLiteral("cannot make %1").arg(fw::ConfigLocation::dir()));
+    QSaveFile file(Path());
+    if (!fw::OpenSaveFile(file))
+        return fw::Error::fileError(file.errorString());
+    if (fw::Status written = fw::WriteAll(file, bytes); !written) {
+        file.cancelWriting();
+        return written;
+    }
+    if (!file.commit())
+        return fw::Error::fileError(file.errorString());
+    m_set.insert(word);
+    m_words.append(word);
+    return {};
+}
