@@ -220,4 +220,20 @@ inline constexpr const char* kLeftMarginRange =
 inline constexpr const char* kPageNbrRange =
     "Page Nbr must not be less than -32768 or greater than 32767";
 
+// Section editors.
+inline constexpr const char* kBitmapChangesDiscarded =
+    "Question %d changes have been discarded. You have edited the BMP file constant.";
+inline constexpr const char* kScrambleQuestions = "Scramble the questions?";
+inline constexpr const char* kStringNotFound = "String was not found";
+inline constexpr const char* kSelectTextArea =
+    "You must select a text area before using this command";
+inline constexpr const char* kNoNewLineInAnswers = "New Line is not allowed in answers";
+inline constexpr const char* kMustNotSelectText = "You must not select a text area.";
+inline constexpr const char* kCharactersLeftOut =
+    "Characters that a test file cannot hold were left out of the text.";
+// The number label of a slot, and the answer window's caption after the section's title.
+inline constexpr const char* kSlotLabel = "%1.";
+inline constexpr const char* kAnswersCaption = " Answers - %1";
+inline constexpr const char* kAnswersCaptionNoQuestion = " Answers";
+
 } // namespace qx::msg

@@ -7,6 +7,8 @@
 #include "fw/ui/modalrunner.h"
 #include "app/qxidxview.h"
 #include "app/sectionpreviewview.h"
+#include "editors/essayview.h"
+#include "editors/identview.h"
 #include "app/splashdlg.h"
 #include "model/qxidxdoc.h"
 #include "model/sectiondoc.h"
@@ -152,6 +154,22 @@ bool CQxApp::SplashExpired(quint32 start, quint32 now) {
     return quint32(now - start) > kSplashMilliseconds;
 }
 
+namespace {
+
+// The view of a section window of type. Sections without their editor yet are listed.
+std::unique_ptr<QWidget> MakeSectionView(int type, fw::CommandRegistry& registry) {
+    switch (type) {
+    case kEssay:
+        return std::make_unique<CEssayView>(&registry);
+    case kIdentification:
+        return std::make_unique<CIdentView>(&registry);
+    default:
+        return std::make_unique<CSectionPreviewView>();
+    }
+}
+
+} // namespace
+
 void CQxApp::CreateDocTemplates() {
     fw::CommandRegistry& reg = *m_registry;
     auto tests = std::make_unique<fw::MdiDocTemplate>(
@@ -166,7 +184,7 @@ void CQxApp::CreateDocTemplates() {
             qx::res::kMenuSection, text(qx::msg::kSectionFilterName),
             text(qx::msg::kSectionFilterExt),
             [type]() -> std::unique_ptr<fw::Document> { return CSectionDoc::Create(type, {}); },
-            [](fw::Document&) { return std::make_unique<CSectionPreviewView>(); });
+            [type, &reg](fw::Document&) { return MakeSectionView(type, reg); });
         sections->setIcon(QIcon(text(qx::res::kIconSection)));
         m_templates.push_back(std::move(sections));
     }

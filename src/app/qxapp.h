@@ -117,8 +117,6 @@ public:
     // The tick count at the end of start-up; the splash closes more than 4000 ms after it.
     quint32 m_dwSplashTime = 0;
     bool m_bLargeToolBar = false;
-    // Set while the answer window's edit box has the focus.
-    bool m_bAnswerFocus = false;
 
 private:
     void CreateDocTemplates();

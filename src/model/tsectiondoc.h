@@ -40,6 +40,8 @@ public:
     // Exchanges the questions at two positions.
     void SwapQuestions(Position a, Position b) { m_questions.swapAt(a, b); }
     int GetQuestionCount() const override { return m_questions.size(); }
+    // Changes whenever questions leave the list: positions kept from before may be gone.
+    unsigned long ListGeneration() const { return m_questions.removals(); }
 
     // Inserts a question with the type's blank values after pos, or at the end when pos
     // is none. Returns its position.

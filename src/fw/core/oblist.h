@@ -31,6 +31,9 @@ public:
 
     bool empty() const { return m_items.empty(); }
     int size() const { return static_cast<int>(m_items.size()); }
+    // Grows each time elements leave the list (remove, clear, detach): a position kept
+    // from before may then be gone.
+    unsigned long removals() const { return m_removals; }
 
     Position head() { return m_items.empty() ? Position() : Position(m_items.begin()); }
     Position tail() { return m_items.empty() ? Position() : Position(std::prev(m_items.end())); }
@@ -83,6 +86,7 @@ public:
     std::unique_ptr<T> removeAt(Position pos) {
         std::unique_ptr<T> item = std::move(*pos.m_it);
         m_items.erase(pos.m_it);
+        ++m_removals;
         return item;
     }
     // The position of this object, or none.
@@ -106,9 +110,13 @@ public:
         for (auto& item : m_items)
             out.push_back(std::move(item));
         m_items.clear();
+        ++m_removals;
         return out;
     }
-    void clear() { m_items.clear(); }
+    void clear() {
+        m_items.clear();
+        ++m_removals;
+    }
 
     // Range access for reading.
     auto begin() const { return m_items.begin(); }
@@ -116,6 +124,7 @@ public:
 
 private:
     Store m_items;
+    unsigned long m_removals = 0;
 };
 
 } // namespace fw

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "commandids.h"
+#include "dialogs.h"
+#include "fw/ui/dialogtemplate.h"
+#include "fw/ui/menutable.h"
+
+// The forms and menus of the section editors: the Essay (1010) and Identification (1052)
+// forms, the question-number indicator (1077), the answer window (1015, menu 1016), the
+// question boxes' context menu (1088) and the find dialog.
+namespace qx::res {
+
+// Controls a form view makes itself: the question boxes and the paging bar.
+inline constexpr int kIdPagingBar = 130;
+
+// Essay form.
+inline constexpr int kEssayBoxes[3] = {128, 134, 136};
+inline constexpr int kEssayLabels[3] = {129, 135, 137};
+inline constexpr fw::ControlTemplate kEssayControls[] = {
+    {fw::ControlKind::Custom, 128, nullptr, 20, 5, 300, 60},
+    {fw::ControlKind::Custom, 134, nullptr, 20, 75, 300, 60},
+    {fw::ControlKind::Custom, 136, nullptr, 20, 145, 300, 60},
+    {fw::ControlKind::Static, 129, nullptr, 5, 5, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Static, 135, nullptr, 5, 75, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Static, 137, nullptr, 5, 145, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Custom, kIdPagingBar, nullptr, 324, 0, 8, 212},
+};
+inline constexpr fw::DialogTemplate kEssayForm = {1010,        nullptr, 332,           212,
+                                                  kDialogFont, 8,       kEssayControls};
+
+// Identification form.
+inline constexpr int kIdentBoxes[3] = {179, 180, 181};
+inline constexpr int kIdentLabels[3] = {176, 177, 178};
+inline constexpr fw::ControlTemplate kIdentControls[] = {
+    {fw::ControlKind::Custom, 179, nullptr, 20, 5, 300, 60},
+    {fw::ControlKind::Custom, 180, nullptr, 20, 75, 300, 60},
+    {fw::ControlKind::Custom, 181, nullptr, 20, 145, 300, 60},
+    {fw::ControlKind::Static, 176, nullptr, 5, 5, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Static, 177, nullptr, 5, 75, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Static, 178, nullptr, 5, 145, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Custom, kIdPagingBar, nullptr, 329, 0, 8, 212},
+};
+inline constexpr fw::DialogTemplate kIdentForm = {1052,        nullptr, 337,           212,
+                                                  kDialogFont, 8,       kIdentControls};
+
+// Question-number indicator, shown while the paging bar's thumb is dragged.
+inline constexpr int kIdQuestionNumber = 218;
+inline constexpr fw::ControlTemplate kQuestionNumberControls[] = {
+    {fw::ControlKind::Static, -1, "Question Number:", 4, 6, 66, 12, fw::style::kNoWrap},
+    {fw::ControlKind::Static, kIdQuestionNumber, nullptr, 73, 6, 32, 12, fw::style::kNoWrap},
+};
+inline constexpr fw::DialogTemplate kQuestionNumberDialog = {
+    1077, nullptr, 110, 22, kDialogFont, 8, kQuestionNumberControls};
+
+// Answer window.
+inline constexpr int kIdAnswerBox = 131;
+inline constexpr fw::ControlTemplate kAnswerControls[] = {
+    {fw::ControlKind::Custom, kIdAnswerBox, nullptr, 5, 8, 244, 47, fw::style::kNoTabStop},
+};
+inline constexpr fw::DialogTemplate kAnswerDialog = {
+    1015, nullptr, 251, 60, kDialogFont, 8, kAnswerControls, fw::dialogstyle::kContextHelp};
+
+// The answer window's own commands (its menu 1016 and its close request).
+namespace answercmd {
+inline constexpr int kClose = cmd::kAnswers;
+inline constexpr int kCloseRequest = 32806;
+inline constexpr int kCut = 32796;
+inline constexpr int kCopy = 32797;
+inline constexpr int kPaste = 32798;
+inline constexpr int kBold = 32823;
+inline constexpr int kItalic = 32824;
+inline constexpr int kUnderline = 32825;
+inline constexpr int kSubscript = 32826;
+inline constexpr int kSuperscript = 32827;
+} // namespace answercmd
+
+// Find dialog: the text, the direction, Find Next and Cancel.
+inline constexpr int kIdFindText = 300;
+inline constexpr int kIdFindUp = 301;
+inline constexpr int kIdFindDown = 302;
+inline constexpr fw::ControlTemplate kFindControls[] = {
+    {fw::ControlKind::Static, -1, "Fi&nd what:", 5, 9, 44, 8, fw::style::kNoWrap},
+    {fw::ControlKind::Edit, kIdFindText, nullptr, 50, 7, 130, 12},
+    {fw::ControlKind::GroupBox, -1, "Direction", 107, 26, 73, 28},
+    {fw::ControlKind::Radio, kIdFindUp, "&Up", 111, 38, 30, 12, fw::style::kGroup},
+    {fw::ControlKind::Radio, kIdFindDown, "&Down", 142, 38, 35, 12},
+    {fw::ControlKind::DefaultPushButton, 1, "&Find Next", 186, 5, 50, 14, fw::style::kGroup},
+    {fw::ControlKind::PushButton, 2, "Cancel", 186, 23, 50, 14},
+};
+inline constexpr fw::DialogTemplate kFindDialog = {1540,        "Find", 242,          62,
+                                                   kDialogFont, 8,      kFindControls};
+
+namespace m = fw::menu;
+
+// clang-format off
+
+// The answer window's menu bar: four commands on the bar itself and the Character popup.
+inline constexpr int kMenuAnswer = 1016;
+inline constexpr fw::MenuEntry kMenu1016[] = {
+    m::Item(answercmd::kClose, "C&lose"),
+    m::Item(answercmd::kCut, "C&ut"),
+    m::Item(answercmd::kCopy, "&Copy"),
+    m::Item(answercmd::kPaste, "&Paste"),
+    m::Popup("C&haracter"),
+        m::Item(answercmd::kBold, "&Bold"),
+        m::Item(answercmd::kItalic, "&Italic"),
+        m::Item(answercmd::kUnderline, "&Underline"),
+        m::Separator(),
+        m::Item(answercmd::kSubscript, "&Subscript"),
+        m::Item(answercmd::kSuperscript, "Su&perscript"),
+    m::EndPopup(),
+};
+
+// The question boxes' context menu (its first popup is shown).
+inline constexpr int kMenuQuestionBox = 1088;
+inline constexpr fw::MenuEntry kMenu1088[] = {
+    m::Popup(""),
+        m::Item(cmd::kInsertQuestion, "&Insert Question"),
+        m::Item(cmd::kDeleteQuestion, "&Delete Question"),
+        m::Popup("&Edit"),
+            m::Item(cmd::kEditCut, "Cu&t "),
+            m::Item(cmd::kEditCopy, "&Copy "),
+            m::Item(cmd::kEditPaste, "&Paste"),
+        m::EndPopup(),
+        m::Separator(),
+        m::Popup("C&haracter"),
+            m::Item(cmd::kBold, "&Bold"),
+            m::Item(cmd::kItalic, "&Italic"),
+            m::Item(cmd::kUnderline, "&Underline"),
+            m::Item(cmd::kSubscript, "&Subscript"),
+            m::Item(cmd::kSuperscript, "Su&perscript"),
+        m::EndPopup(),
+        m::Item(cmd::kNewLine, "&New Line"),
+        m::Separator(),
+        m::Item(cmd::kCheckSpellingSingle, "&Spell Check"),
+        m::Item(cmd::kAnswers, "&Answer"),
+    m::EndPopup(),
+};
+
+// clang-format on
+
+} // namespace qx::res

@@ -1,0 +1,109 @@
+#include "editors/answerformview.h"
+
+#include "editors/answerdlg.h"
+#include "model/compressspaces.h"
+#include "model/sectiondoc.h"
+#include "fw/ui/questionedit.h"
+
+#include "commandids.h"
+#include "messagecatalogue.h"
+
+CAnswerFormView::CAnswerFormView(const Form& form, fw::CommandRegistry* registry, QWidget* parent)
+    : CSectionFormView(form, registry, parent) {
+    m_commands.on(qx::cmd::kAnswers, [this] { OnAnswers(); });
+    m_commands.onUpdate(qx::cmd::kAnswers, [this](fw::CommandState& s) {
+        s.enabled = true;
+        s.checked = m_bAnswersOpen;
+    });
+}
+
+CAnswerFormView::~CAnswerFormView() = default;
+
+CAnswerDlg& CAnswerFormView::answerDlg() {
+    if (!m_answerDlg) {
+        m_answerDlg = std::make_unique<CAnswerDlg>(this);
+        m_answerDlg->requestClose = [this] {
+            if (m_bAnswersOpen)
+                OnAnswers();
+        };
+        m_answerDlg->onAnswerFocus = [this] {
+            m_bAnswerFocus = true;
+            FocusTakenElsewhere();
+        };
+        fw::QuestionEdit* box = m_answerDlg->answerBox();
+        box->setContextMenuFactory([this](QWidget* parent) { return makeContextMenu(parent); });
+        // An edited answer makes the section modified at once, so that closing the window
+        // or the program offers to save it.
+        connect(box, &fw::QuestionEdit::edited, this, [this] { OnChangeEdit(-1); });
+        connect(box, &fw::QuestionEdit::charactersRefused, this,
+                [this] { ShowCharactersLeftOut(); });
+    }
+    return *m_answerDlg;
+}
+
+QString CAnswerFormView::AnswerCaption(int n) const {
+    const CSectionDoc* doc = GetSectionDoc();
+    const QString title = doc ? doc->GetTitle() : QString();
+    const qsizetype paren = title.indexOf(u'(');
+    const QString head = paren < 0 ? QString() : title.left(paren);
+    if (n < 1)
+        return head + QString::fromLatin1(qx::msg::kAnswersCaptionNoQuestion);
+    return head + QString::fromLatin1(qx::msg::kAnswersCaption).arg(n);
+}
+
+void CAnswerFormView::StoreEditedAnswer() {
+    if (!m_answerDlg || !m_answerDlg->GetModify())
+        return;
+    if (m_nAnswerQuestion < 1 || m_nAnswerQuestion > QuestionCount())
+        return;
+    m_answerDlg->UpdateData(true);
+    StoreAnswer(m_nAnswerQuestion, StoreForm(m_answerDlg->m_strAnswer));
+    SetModified();
+}
+
+void CAnswerFormView::ShowAnswer(int n) {
+    StoreEditedAnswer();
+    m_nAnswerQuestion = n;
+    CAnswerDlg& dlg = answerDlg();
+    if (n < 1 || n > QuestionCount()) {
+        // Nothing typed here could be stored anywhere.
+        dlg.SetEditable(false);
+        if (m_bAnswersOpen)
+            dlg.setWindowTitle(AnswerCaption(0));
+        return;
+    }
+    dlg.SetEditable(true);
+    dlg.m_strAnswer = CompressSpaces(StoredAnswer(n));
+    dlg.UpdateData(false);
+    if (m_bAnswersOpen)
+        dlg.setWindowTitle(AnswerCaption(n));
+}
+
+void CAnswerFormView::OnAnswers() {
+    m_bAnswersOpen = !m_bAnswersOpen;
+    CAnswerDlg& dlg = answerDlg();
+    if (m_bAnswersOpen) {
+        dlg.Create();
+        ShowAnswer(m_nFirst + m_nFocus);
+        return;
+    }
+    StoreEditedAnswer();
+    dlg.Destroy();
+    m_bAnswerFocus = false;
+    FocusSlot(m_nFocus);
+    box(m_nFocus)->setSelection(-1, 0);
+}
+
+void CAnswerFormView::OnPageShown() {
+    if (m_bAnswersOpen)
+        ShowAnswer(m_nFirst);
+}
+
+void CAnswerFormView::OnFocusTracked(int slot) {
+    if (m_bAnswersOpen)
+        ShowAnswer(m_nFirst + slot);
+}
+
+fw::QuestionEdit* CAnswerFormView::AnswerBoxWithFocus() const {
+    return m_bAnswersOpen && m_answerDlg ? m_answerDlg->answerBox() : nullptr;
+}

@@ -1,0 +1,423 @@
+#include "editors/sectionformview.h"
+
+#include "editors/finddialog.h"
+#include "editors/formatcode.h"
+#include "editors/questionnumberdlg.h"
+#include "model/compressspaces.h"
+#include "model/sectiondoc.h"
+#include "fw/core/clock.h"
+#include "fw/core/crandom.h"
+#include "fw/core/messagesink.h"
+#include "fw/ui/menubuilder.h"
+#include "fw/ui/questionedit.h"
+
+#include "commandids.h"
+#include "editorforms.h"
+#include "messagecatalogue.h"
+
+#include <QLabel>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace {
+
+QString text(const char* t) {
+    return QString::fromLatin1(t);
+}
+
+bool contains(std::span<const int> ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// A reference to a picture at the head of a text ("{~path:;scale~}") that the user broke.
+bool damagedBitmapReference(const QString& text) {
+    return text.startsWith(QStringLiteral("{~")) &&
+           (!text.contains(QStringLiteral(":;")) || !text.contains(QStringLiteral("~}")));
+}
+
+struct FormatCommand {
+    int id;
+    const char* code;
+};
+constexpr FormatCommand kFormatCommands[] = {
+    {qx::cmd::kBold, "{!b!}"},        {qx::cmd::kItalic, "{!i!}"},
+    {qx::cmd::kUnderline, "{!u!}"},   {qx::cmd::kSubscript, "{!s!}"},
+    {qx::cmd::kSuperscript, "{!p!}"},
+};
+
+} // namespace
+
+CSectionFormView::CSectionFormView(const Form& form, fw::CommandRegistry* registry, QWidget* parent)
+    : fw::FormView(
+          form.dialog,
+          [boxes = form.boxes](const fw::ControlTemplate& c, QWidget* host) -> QWidget* {
+              if (contains(boxes, c.id)) {
+                  auto* box = new fw::QuestionEdit(host);
+                  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                  return box;
+              }
+              if (c.id == qx::res::kIdPagingBar)
+                  return new fw::PagingScrollBar(host);
+              return nullptr;
+          },
+          parent),
+      m_registry(registry) {
+    m_bAnswerFocus = false;
+    for (size_t slot = 0; slot < form.boxes.size(); ++slot) {
+        auto* box = control<fw::QuestionEdit>(form.boxes[slot]);
+        m_edit.push_back(box);
+        m_label.push_back(control<QLabel>(form.labels[slot]));
+        const int j = int(slot);
+        connect(box, &fw::QuestionEdit::focusTaken, this, [this, j] {
+            if (m_focusOwner != j && m_bReady) {
+                m_focusOwner = j;
+                OnSetfocusEdit(j);
+            }
+        });
+        connect(box, &fw::QuestionEdit::edited, this, [this, j] { OnChangeEdit(j); });
+        connect(box, &fw::QuestionEdit::charactersRefused, this,
+                [this] { ShowCharactersLeftOut(); });
+        box->setContextMenuFactory([this](QWidget* parent) { return makeContextMenu(parent); });
+    }
+    m_scrollBar = control<fw::PagingScrollBar>(qx::res::kIdPagingBar);
+    connect(m_scrollBar, &fw::PagingScrollBar::scrolled, this,
+            [this](fw::ScrollCode code, int pos) { OnVScroll(code, pos); });
+    pinToRightEdge(m_scrollBar);
+    registerCommands();
+}
+
+CSectionFormView::~CSectionFormView() = default;
+
+CFindDialog* CSectionFormView::findDialog() const {
+    return m_findDlg.data();
+}
+
+CSectionDoc* CSectionFormView::GetSectionDoc() const {
+    return dynamic_cast<CSectionDoc*>(GetDocument());
+}
+
+void CSectionFormView::registerCommands() {
+    m_commands.on(qx::cmd::kPageDown, [this] { OnPageDown(); });
+    m_commands.on(qx::cmd::kPageUp, [this] { OnPageUp(); });
+    m_commands.on(qx::cmd::kInsertQuestion, [this] { OnInsertQuestion(); });
+    m_commands.on(qx::cmd::kDeleteQuestion, [this] { OnDeleteQuestion(); });
+    m_commands.on(qx::cmd::kScrambleQuestions, [this] { OnScrambleQuestions(); });
+    m_commands.on(qx::cmd::kEditFind, [this] { OnFind(); });
+    m_commands.onUpdate(qx::cmd::kEditFind,
+                        [this](fw::CommandState& s) { s.enabled = !m_bFindOpen; });
+    for (const FormatCommand& f : kFormatCommands) {
+        const QString code = text(f.code);
+        m_commands.on(f.id, [this, code] { OnFormatCode(code); });
+    }
+    m_commands.on(qx::cmd::kNewLine, [this] { OnNewLine(); });
+    m_commands.on(qx::cmd::kEditCut, [this] { OnEditCut(); });
+    m_commands.on(qx::cmd::kEditCopy, [this] { OnEditCopy(); });
+    m_commands.on(qx::cmd::kEditPaste, [this] { OnEditPaste(); });
+}
+
+bool CSectionFormView::OnCommand(int id) {
+    return m_commands.dispatch(id);
+}
+
+bool CSectionFormView::OnUpdateCommand(fw::CommandState& state) {
+    // Find has its own rule; the view's other commands are always enabled.
+    return m_commands.update(state);
+}
+
+QMenu* CSectionFormView::makeContextMenu(QWidget* parent) const {
+    if (!m_registry)
+        return nullptr;
+    return fw::MenuBuilder(*m_registry).buildPopup(qx::res::kMenu1088, 0, parent);
+}
+
+void CSectionFormView::OnInitialUpdate() {
+    m_bNumberShown = false;
+    m_bRangeSet = false;
+    m_pNumberDlg.reset();
+    m_bClean = true;
+    m_bFindOpen = false;
+    m_nFirst = -1;
+    m_bReady = true;
+    resizeParentToFit();
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+int CSectionFormView::QuestionCount() const {
+    const CSectionDoc* doc = GetSectionDoc();
+    return doc ? doc->GetQuestionCount() : 0;
+}
+
+void CSectionFormView::OnUpdate(fw::View* sender, long hint, void* hintObject) {
+    (void)sender;
+    (void)hint;
+    (void)hintObject;
+    if (!m_bReady || !GetSectionDoc())
+        return;
+    if (m_nFirst == -1)
+        m_nFirst = 1;
+    const int n = QuestionCount();
+    if (!m_bRangeSet && n > 0) {
+        m_scrollBar->setPageRange(n, PageSize());
+        m_bRangeSet = true;
+    }
+    // Store: the page last shown (none before the first show).
+    if (m_nShownFirst >= 1) {
+        for (int slot = 0; slot < PageSize() && m_nShownFirst + slot <= n; ++slot)
+            StoreSlot(slot, m_nShownFirst + slot);
+    }
+    // Show.
+    const int count = QuestionCount();
+    for (int slot = 0; slot < PageSize(); ++slot) {
+        const int q = m_nFirst + slot;
+        if (q >= 1 && q <= count) {
+            ShowSlot(slot, q);
+            if (slot == 0) {
+                FocusSlot(0);
+                m_nShownFirst = m_nFirst;
+                OnPageShown();
+            }
+        } else {
+            ClearSlot(slot);
+        }
+    }
+    m_bClean = !GetSectionDoc()->IsModified();
+    m_scrollBar->setPagePosition(m_nFirst);
+}
+
+void CSectionFormView::ShowSlot(int slot, int n) {
+    fw::QuestionEdit* b = box(slot);
+    b->setReadOnly(false);
+    label(slot)->setText(text(qx::msg::kSlotLabel).arg(n));
+    b->setTextQuietly(CompressSpaces(StoredText(n)));
+}
+
+void CSectionFormView::ClearSlot(int slot) {
+    fw::QuestionEdit* b = box(slot);
+    b->setReadOnly(true);
+    b->setTextQuietly(QString());
+    label(slot)->clear();
+}
+
+void CSectionFormView::StoreSlot(int slot, int n) {
+    fw::QuestionEdit* b = box(slot);
+    if (!b->isModified())
+        return;
+    SetModified();
+    b->setModified(false);
+    const QString stored = StoredText(n);
+    QString typed = b->text();
+    if (damagedBitmapReference(typed)) {
+        fw::ShowMessage(text(qx::msg::kBitmapChangesDiscarded)
+                            .replace(QStringLiteral("%d"), QString::number(n)),
+                        fw::Icon::Exclamation);
+        b->setTextQuietly(stored);
+        typed = stored;
+    }
+    StoreText(n, StoreForm(typed));
+}
+
+QString CSectionFormView::StoreForm(const QString& text) {
+    return fw::QuestionEdit::flattenLineBreaks(text);
+}
+
+void CSectionFormView::SetModified() {
+    if (CSectionDoc* doc = GetSectionDoc())
+        doc->SetModifiedFlag(true);
+}
+
+void CSectionFormView::ShowCharactersLeftOut() const {
+    fw::ShowMessage(text(qx::msg::kCharactersLeftOut), fw::Icon::Exclamation);
+}
+
+std::optional<int> CSectionFormView::NextFirst(fw::ScrollCode code, int position) const {
+    return fw::PagingScrollBar::MoveFirst(code, m_nFirst, QuestionCount(), position);
+}
+
+void CSectionFormView::OnVScroll(fw::ScrollCode code, int position) {
+    if (code == fw::ScrollCode::ThumbTrack) {
+        const QString number = QString::number(position);
+        if (!m_bNumberShown) {
+            m_pNumberDlg = std::make_unique<CQuestionNumberDlg>(this);
+            m_pNumberDlg->m_strNumber = number;
+            m_pNumberDlg->Create();
+            m_bNumberShown = true;
+        } else if (m_pNumberDlg) {
+            m_pNumberDlg->m_strNumber = number;
+            m_pNumberDlg->UpdateData(false);
+        }
+        return;
+    }
+    if (code == fw::ScrollCode::EndScroll) {
+        if (m_bNumberShown) {
+            m_pNumberDlg.reset();
+            m_bNumberShown = false;
+        }
+    } else if (const std::optional<int> next = NextFirst(code, position)) {
+        m_nFirst = *next;
+        OnUpdate(nullptr, 0, nullptr);
+    }
+    m_scrollBar->setPagePosition(m_nFirst);
+}
+
+void CSectionFormView::FocusSlot(int slot) {
+    if (slot < 0 || slot >= PageSize())
+        return;
+    if (m_focusOwner != slot && (m_bReady || slot != 0)) {
+        m_focusOwner = slot;
+        OnSetfocusEdit(slot);
+    }
+    box(slot)->setFocus(Qt::OtherFocusReason);
+}
+
+void CSectionFormView::OnSetfocusEdit(int slot) {
+    if (!m_bReady && slot == 0)
+        return; // box 0 may take the focus while the form is being made
+    m_bAnswerFocus = false;
+    m_nPrevFocus = m_nFocus;
+    m_nFocus = slot;
+    OnFocusTracked(slot);
+}
+
+void CSectionFormView::OnChangeEdit(int slot) {
+    (void)slot;
+    if (m_bClean) {
+        SetModified();
+        m_bClean = false;
+    }
+}
+
+void CSectionFormView::OnInsertQuestion() {
+    const int s = m_nFocus;
+    const int t = m_nFirst + s;
+    OnUpdate(nullptr, 0, nullptr);
+    InsertBlankAfter(t >= 1 && t <= QuestionCount() ? t : 0);
+    const int n = QuestionCount();
+    if (n > PageSize())
+        m_scrollBar->setPageRange(n, PageSize());
+    const int last = PageSize() - 1;
+    if (s == last)
+        ++m_nFirst;
+    m_scrollBar->setPagePosition(m_nFirst);
+    const int focus = n == 1 ? 0 : (s == last ? last : s + 1);
+    OnUpdate(nullptr, 0, nullptr);
+    SetModified();
+    FocusSlot(focus);
+}
+
+void CSectionFormView::OnDeleteQuestion() {
+    const int t = m_nFirst + m_nFocus;
+    OnUpdate(nullptr, 0, nullptr);
+    if (t < 1 || t > QuestionCount())
+        return;
+    DeleteQuestionAt(t);
+    const int n = QuestionCount();
+    if (n > PageSize())
+        m_scrollBar->setPageRange(n, PageSize());
+    if (n == 1)
+        m_nFirst = 1;
+    OnUpdate(nullptr, 0, nullptr);
+    SetModified();
+}
+
+void CSectionFormView::OnScrambleQuestions() {
+    const int n = QuestionCount();
+    if (n < 2)
+        return;
+    if (fw::ShowMessage(text(qx::msg::kScrambleQuestions), fw::Icon::Question,
+                        fw::Buttons::YesNo) != fw::Answer::Yes)
+        return;
+    OnUpdate(nullptr, 0, nullptr);
+    fw::CRandom& random = fw::CRandom::global();
+    random.srand(unsigned(fw::Clock::current().time()));
+    for (int i = 0; i < n; ++i) {
+        const int k = 1 + random.rand() % (n - 1);
+        if (k != i)
+            SwapQuestions(i, k);
+    }
+    SetModified();
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+void CSectionFormView::OnFind() {
+    if (QuestionCount() < 2)
+        return;
+    auto* dialog = new CFindDialog(this);
+    connect(dialog, &CFindDialog::findNext, this, &CSectionFormView::OnFindNext);
+    connect(dialog, &CFindDialog::closed, this, &CSectionFormView::OnFindClosed);
+    m_findDlg = dialog;
+    dialog->show();
+    m_bFindOpen = true;
+    m_nFindPos = m_nFirst;
+}
+
+void CSectionFormView::OnFindNext(const QString& wanted, bool down) {
+    if (!down)
+        m_nFindPos = m_nFindPos - 2 > 0 ? m_nFindPos - 2 : 0;
+    const int start = m_nFindPos > 1 ? m_nFindPos : 1;
+    const int n = QuestionCount();
+    if (n >= m_nFindPos) {
+        for (int q = start; q >= 1 && q <= n; q += down ? 1 : -1) {
+            const QStringList texts = SearchTexts(q);
+            const bool hit = std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+                return t.contains(wanted, Qt::CaseSensitive);
+            });
+            if (hit) {
+                m_nFirst = q;
+                m_nFindPos = q + 1;
+                m_scrollBar->setPagePosition(q);
+                OnUpdate(nullptr, 0, nullptr);
+                return;
+            }
+        }
+    }
+    fw::ShowMessage(text(qx::msg::kStringNotFound), fw::Icon::Information);
+    closeFindDialog();
+}
+
+void CSectionFormView::OnFindClosed() {
+    m_bFindOpen = false;
+    m_findDlg = nullptr;
+}
+
+void CSectionFormView::closeFindDialog() {
+    if (CFindDialog* dialog = m_findDlg.data()) {
+        dialog->disconnect(this);
+        dialog->close();
+        dialog->deleteLater();
+    }
+    m_findDlg = nullptr;
+    m_bFindOpen = false;
+}
+
+fw::QuestionEdit* CSectionFormView::TextTarget() const {
+    if (m_bAnswerFocus) {
+        if (fw::QuestionEdit* answer = AnswerBoxWithFocus())
+            return answer;
+    }
+    return box(m_nFocus);
+}
+
+void CSectionFormView::OnFormatCode(const QString& code) {
+    InsertFormatCode(*TextTarget(), code);
+}
+
+void CSectionFormView::OnNewLine() {
+    if (RefusesNewLineInAnswers() && m_bAnswerFocus && AnswerBoxWithFocus()) {
+        fw::ShowMessage(text(qx::msg::kNoNewLineInAnswers), fw::Icon::None);
+        return;
+    }
+    InsertNewLine(*box(m_nFocus));
+}
+
+void CSectionFormView::OnEditCut() {
+    TextTarget()->cut();
+}
+
+void CSectionFormView::OnEditCopy() {
+    TextTarget()->copy();
+}
+
+void CSectionFormView::OnEditPaste() {
+    TextTarget()->paste();
+}

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "fw/core/view.h"
+#include "fw/ui/commandmap.h"
+#include "fw/ui/formview.h"
+#include "fw/ui/pagingscrollbar.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+class CFindDialog;
+class CQuestionNumberDlg;
+class CSectionDoc;
+class QLabel;
+class QMenu;
+
+namespace fw {
+class CommandRegistry;
+class QuestionEdit;
+} // namespace fw
+
+// The form view of a section window, the base of the six section views. A page shows
+// PageSize() questions from m_nFirst on, one box per slot; OnUpdate stores the boxes the
+// user edited into the questions of the page last shown and then shows the page from
+// m_nFirst. The base owns paging (the bar, PgUp and PgDn, the number indicator while the
+// thumb is dragged), focus tracking, the question commands (Insert, Delete, Scramble,
+// Find) and the text commands (format codes, New Line, Cut, Copy, Paste).
+//
+// A section type says what a question is through the hooks below: how many there are, the
+// stored text of each (and what Find searches), how a question is shown in and stored
+// from its slot, and how the list changes.
+//
+// Focus: Qt delivers focus to a box late, and only in an active window, so the view tracks
+// the focus itself: FocusSlot(j) gives box j the focus and runs the tracking at once when
+// box j did not hold it already; a box taking the focus by itself (a click, Tab) runs the
+// same tracking once.
+class CSectionFormView : public fw::FormView, public fw::View {
+    Q_OBJECT
+public:
+    // Which controls of form are the boxes and labels, slot by slot; PageSize() of each.
+    struct Form {
+        const fw::DialogTemplate& dialog;
+        std::span<const int> boxes;
+        std::span<const int> labels;
+    };
+
+    // registry: the program's commands, for the boxes' context menu (none when null).
+    CSectionFormView(const Form& form, fw::CommandRegistry* registry, QWidget* parent = nullptr);
+    ~CSectionFormView() override;
+
+    CSectionDoc* GetSectionDoc() const;
+
+    // Set while the answer window's box was the last box to take the focus; one for the
+    // program, as the focus is. A question box taking the focus clears it.
+    static inline bool m_bAnswerFocus = false;
+
+    // fw::View.
+    void OnInitialUpdate() override;
+    // Stores the page, then shows the page from m_nFirst (sender and hints are not used).
+    void OnUpdate(fw::View* sender, long hint, void* hintObject) override;
+    void OnDocumentSaved() override { m_bClean = true; }
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(fw::CommandState& state) override;
+
+    // Paging.
+    void OnVScroll(fw::ScrollCode code, int position);
+    void OnPageDown() { OnVScroll(fw::ScrollCode::PageDown, 0); }
+    void OnPageUp() { OnVScroll(fw::ScrollCode::PageUp, 0); }
+
+    // Focus.
+    void FocusSlot(int slot);
+    void OnSetfocusEdit(int slot);
+    void OnChangeEdit(int slot);
+
+    // Question commands.
+    void OnInsertQuestion();
+    void OnDeleteQuestion();
+    void OnScrambleQuestions();
+    void OnFind();
+    // The find dialog's Find Next and its closing.
+    void OnFindNext(const QString& text, bool down);
+    void OnFindClosed();
+
+    // Text commands: routed to the answer window when its box had the focus last.
+    void OnFormatCode(const QString& code);
+    virtual void OnNewLine();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+
+    // What the view shows (for the commands and for tests).
+    int PageSize() const { return int(m_edit.size()); }
+    int first() const { return m_nFirst; }
+    int shownFirst() const { return m_nShownFirst; }
+    int focusSlot() const { return m_nFocus; }
+    int prevFocusSlot() const { return m_nPrevFocus; }
+    int findPos() const { return m_nFindPos; }
+    bool isClean() const { return m_bClean; }
+    bool findOpen() const { return m_bFindOpen; }
+    fw::QuestionEdit* box(int slot) const { return m_edit[size_t(slot)]; }
+    QLabel* label(int slot) const { return m_label[size_t(slot)]; }
+    fw::PagingScrollBar* scrollBar() const { return m_scrollBar; }
+    CFindDialog* findDialog() const;
+    CQuestionNumberDlg* numberIndicator() const { return m_pNumberDlg.get(); }
+    // The boxes' context menu (1088), parented to parent; null without a registry.
+    QMenu* makeContextMenu(QWidget* parent) const;
+
+protected:
+    // The question list, numbered from 1.
+    virtual int QuestionCount() const;
+    // The stored text of question n, as the box shows it before reduction.
+    virtual QString StoredText(int n) const = 0;
+    // Stores text as question n's text; the rest of the question stays.
+    virtual void StoreText(int n, const QString& text) = 0;
+    // What Find looks in for question n, in order (the stored texts).
+    virtual QStringList SearchTexts(int n) const = 0;
+    // A blank question after question n; n 0 (or past the end) appends one.
+    virtual void InsertBlankAfter(int n) = 0;
+    virtual void DeleteQuestionAt(int n) = 0;
+    // Exchanges the questions at list places i and k (counted from 0).
+    virtual void SwapQuestions(int i, int k) = 0;
+
+    // Shows question n in slot (writable box, label, text reduced, flag clear) / empties it.
+    virtual void ShowSlot(int slot, int n);
+    virtual void ClearSlot(int slot);
+    // Stores slot's box into question n when the user edited it (the bitmap guard included).
+    virtual void StoreSlot(int slot, int n);
+    // A page from m_nFirst was just shown (slot 0 filled).
+    virtual void OnPageShown() {}
+    // The focus tracking moved to slot.
+    virtual void OnFocusTracked(int slot) { (void)slot; }
+    // The first question after a paging move, or none when the page stays.
+    virtual std::optional<int> NextFirst(fw::ScrollCode code, int position) const;
+
+    // Answer windows: whether the text commands go to it now, and its box.
+    virtual fw::QuestionEdit* AnswerBoxWithFocus() const { return nullptr; }
+    // Whether New Line refuses to work while the answer box has the focus.
+    virtual bool RefusesNewLineInAnswers() const { return false; }
+
+    // Marks the document modified.
+    void SetModified();
+    // A box outside the page (the answer window's) took the focus: the next question box to
+    // take it counts as a change of focus, even the one that had it before.
+    void FocusTakenElsewhere() { m_focusOwner = -1; }
+    // The box that the text commands act on: the answer box when it took the focus last,
+    // else the box of slot m_nFocus.
+    fw::QuestionEdit* TextTarget() const;
+    // Puts box's flattened text into the stored form (every line break a blank).
+    static QString StoreForm(const QString& text);
+    void ShowCharactersLeftOut() const;
+
+    fw::CommandMap m_commands;
+    bool m_bClean = true;
+    bool m_bNumberShown = false;
+    bool m_bReady = false;
+    bool m_bRangeSet = false;
+    int m_nFirst = -1;
+    int m_nFocus = 0;
+    int m_nShownFirst = 0;
+    bool m_bFindOpen = false;
+    int m_nPrevFocus = 0;
+    int m_nFindPos = 1;
+
+private:
+    void registerCommands();
+    void closeFindDialog();
+
+    fw::CommandRegistry* m_registry;
+    std::unique_ptr<CQuestionNumberDlg> m_pNumberDlg;
+    QPointer<CFindDialog> m_findDlg;
+    std::vector<fw::QuestionEdit*> m_edit;
+    std::vector<QLabel*> m_label;
+    fw::PagingScrollBar* m_scrollBar = nullptr;
+    int m_focusOwner = -1; // slot whose box holds the tracked focus; -1 none
+};

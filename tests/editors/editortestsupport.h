@@ -1,0 +1,122 @@
+#pragma once
+
+#include "editors/answerdlg.h"
+#include "editors/essayview.h"
+#include "editors/identview.h"
+#include "model/essaydoc.h"
+#include "model/identdoc.h"
+#include "fw/core/clock.h"
+#include "fw/core/recordingmessagesink.h"
+#include "fw/ui/questionedit.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace edtest {
+
+// Runs the posted calls and deletions the event loop would run.
+inline void flushEvents() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+inline QString text(const char* t) {
+    return QString::fromLatin1(t);
+}
+
+// The texts "q1".."qn" with answers "a1".."an", unless given.
+inline QStringList numbered(const char* prefix, int n) {
+    QStringList out;
+    for (int i = 1; i <= n; ++i)
+        out << QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(i);
+    return out;
+}
+
+// A section document of type Doc with a view of type View on it, first update done, with a
+// recording message sink and a fixed clock.
+template <class Doc, class View> class ViewFixture : public ::testing::Test {
+protected:
+    void open(const QStringList& texts, QStringList answers = {}) {
+        view.reset();
+        doc = std::make_unique<Doc>(QStringLiteral("/nonexistent/TEST.001"));
+        if (answers.isEmpty())
+            for (qsizetype i = 0; i < texts.size(); ++i)
+                answers << QStringLiteral("a%1").arg(i + 1);
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            doc->AddQuestion(texts[i], answers.value(i));
+        doc->SetTitle(QStringLiteral("TEST.001"));
+        view = std::make_unique<View>();
+        view->SetDocument(doc.get());
+        view->OnInitialUpdate();
+    }
+    void openCount(int n) { open(numbered("q", n)); }
+
+    ~ViewFixture() override {
+        view.reset();
+        flushEvents();
+    }
+
+    QStringList texts() const {
+        QStringList out;
+        auto pos = doc->GetFirstQuestionPosition();
+        while (pos) {
+            QString t, a;
+            doc->GetNextQuestion(pos)->GetQuestion(t, a);
+            out << t;
+        }
+        return out;
+    }
+    QStringList answers() const {
+        QStringList out;
+        auto pos = doc->GetFirstQuestionPosition();
+        while (pos) {
+            QString t, a;
+            doc->GetNextQuestion(pos)->GetQuestion(t, a);
+            out << a;
+        }
+        return out;
+    }
+    // What the boxes and labels show.
+    QStringList shown() const {
+        QStringList out;
+        for (int s = 0; s < view->PageSize(); ++s)
+            out << view->box(s)->text();
+        return out;
+    }
+    QStringList labels() const {
+        QStringList out;
+        for (int s = 0; s < view->PageSize(); ++s)
+            out << view->label(s)->text();
+        return out;
+    }
+    // Types text at the end of box slot as the user would (an edit, not the view's own).
+    void type(int slot, const QString& more) {
+        fw::QuestionEdit* b = view->box(slot);
+        QTextCursor c = b->textCursor();
+        c.movePosition(QTextCursor::End);
+        b->setTextCursor(c);
+        b->textCursor().insertText(more);
+    }
+    void page(fw::ScrollCode code, int pos = 0) { view->OnVScroll(code, pos); }
+    void toPage(int first) { view->OnVScroll(fw::ScrollCode::ThumbPosition, first); }
+    void selectIn(fw::QuestionEdit* b, int start, int end) { b->setSelection(start, end); }
+
+    fw::RecordingMessageSink sink;
+    fw::ScopedMessageSink scopedSink{sink};
+    fw::FakeClock clock{1, 0};
+    fw::ScopedClock scopedClock{clock};
+    std::unique_ptr<Doc> doc;
+    std::unique_ptr<View> view;
+};
+
+using EssayFixture = ViewFixture<CEssayDoc, CEssayView>;
+using IdentFixture = ViewFixture<CIdentDoc, CIdentView>;
+
+} // namespace edtest
