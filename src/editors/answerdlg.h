@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fw/core/commandtarget.h"
-#include "fw/ui/commandmap.h"
+#include "fw/core/commandmap.h"
 #include "fw/ui/resourcedialog.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fw/core/view.h"
-#include "fw/ui/commandmap.h"
+#include "fw/core/commandmap.h"
 #include "fw/ui/formview.h"
 #include "fw/ui/pagingscrollbar.h"
 

@@ -63,26 +63,19 @@ protected:
         flushEvents();
     }
 
-    QStringList texts() const {
+    // The stored texts, or the stored answers, in list order.
+    QStringList stored(bool answer) const {
         QStringList out;
         auto pos = doc->GetFirstQuestionPosition();
         while (pos) {
             QString t, a;
             doc->GetNextQuestion(pos)->GetQuestion(t, a);
-            out << t;
+            out << (answer ? a : t);
         }
         return out;
     }
-    QStringList answers() const {
-        QStringList out;
-        auto pos = doc->GetFirstQuestionPosition();
-        while (pos) {
-            QString t, a;
-            doc->GetNextQuestion(pos)->GetQuestion(t, a);
-            out << a;
-        }
-        return out;
-    }
+    QStringList texts() const { return stored(false); }
+    QStringList answers() const { return stored(true); }
     // What the boxes and labels show.
     QStringList shown() const {
         QStringList out;
