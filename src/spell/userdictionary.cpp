@@ -1,11 +1,10 @@
 #include "spell/userdictionary.h"
 
 #include "fw/core/configlocation.h"
-#include "fw/core/filehelpers.h"
+#include "fw/core/wholefilewrite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -66,15 +65,8 @@ fw::Status UserDictionary::Add(const QString& word) {
     if (!fw::ConfigLocation::ensureDir())
         return fw::Error::fileError(
             QStringLiteral("cannot make %1").arg(fw::ConfigLocation::dir()));
-    QSaveFile file(Path());
-    if (!fw::OpenSaveFile(file))
-        return fw::Error::fileError(file.errorString());
-    if (fw::Status written = fw::WriteAll(file, bytes); !written) {
-        file.cancelWriting();
+    if (fw::Status written = fw::WriteWholeFile(Path(), bytes).status(); !written)
         return written;
-    }
-    if (!file.commit())
-        return fw::Error::fileError(file.errorString());
     m_set.insert(word);
     m_words.append(word);
     return {};
