@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (line[x] >= colors)
                     std::abort();
         }
-    } else if (image.format() != QImage::Format_RGB32) {
+    } else if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) {
         std::abort();
     }
     return 0;

@@ -159,6 +159,9 @@ inline constexpr const char* kAndMoreFiles = "... and %1 more";
 inline constexpr const char* kNoBatchTests = "No batch tests found in this directory";
 inline constexpr const char* kNormalFontNotSet = "Normal Font type is not set";
 inline constexpr const char* kPrintingComplete = "Printing is complete";
+// %1: the folder the printer's files went to (one file a test, named after it).
+inline constexpr const char* kBatchPrintedToFiles =
+    "Printing is complete. Each test was written to its own file in %1";
 inline constexpr const char* kBatchTestOpen =
     "A batch test of this folder is open. Close it before printing the batch tests.";
 // %1: tests not printed, %2: batch tests found.

@@ -29,7 +29,13 @@ CMainFrame::CMainFrame(fw::CommandRegistry& registry, fw::IniFile& profile, QWid
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowTitle(fw::MessageSink::applicationTitle());
     setWindowIcon(QIcon(QString::fromLatin1(qx::res::kIconMain)));
-    connect(mdiArea(), &QMdiArea::subWindowActivated, this, &CMainFrame::updateTitle);
+    connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        // A window renamed while active (Save As) renames the caption at once.
+        if (window)
+            connect(window, &QWidget::windowTitleChanged, this, &CMainFrame::updateTitle,
+                    Qt::UniqueConnection);
+        updateTitle();
+    });
 }
 
 bool CMainFrame::OnCreate() {

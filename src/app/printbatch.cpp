@@ -40,6 +40,15 @@ std::unique_ptr<CQxIdxDoc> ReadTest(const QString& path) {
     return doc;
 }
 
+// folder + base + ".pdf", or with " (2)", " (3)" ... before the suffix while that name is
+// taken on disk or by an earlier test of this run.
+QString FreePdfName(const QString& folder, const QString& base, const QStringList& taken) {
+    QString name = folder + base + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(name) || taken.contains(name); ++n)
+        name = folder + base + QStringLiteral(" (%1).pdf").arg(n);
+    return name;
+}
+
 bool SamePath(const QString& a, const QString& b) {
     if (fw::IsSameFile(a, b))
         return true;
@@ -116,6 +125,16 @@ CPrintBatch::Outcome CPrintBatch::PrintFolder(const QString& dir) {
         return outcome;
     }
 
+    // A printer that writes to a file gets one file a test: one file would hold only the
+    // last test, each replacing the one before.
+    std::optional<QString> fileFolder = m_seams.fileFolder ? m_seams.fileFolder() : std::nullopt;
+    if (fileFolder) {
+        if (fileFolder->isEmpty())
+            *fileFolder = dir;
+        else if (!fileFolder->endsWith(u'/'))
+            *fileFolder += u'/';
+    }
+
     const QString baseTitle = settings.m_strTitle;
     int number = 0;
     for (const QString& name : names) {
@@ -128,13 +147,22 @@ CPrintBatch::Outcome CPrintBatch::PrintFolder(const QString& dir) {
         test->m_bPrintNoDialog = true;
         // The numbered title is for this print only; the document is never saved.
         test->SetModifiedFlag(false);
-        if (m_seams.printTest && m_seams.printTest(*test))
-            ++outcome.printed;
+        const QString file =
+            fileFolder ? FreePdfName(*fileFolder, QFileInfo(name).completeBaseName(), outcome.files)
+                       : QString();
+        if (!m_seams.printTest || !m_seams.printTest(*test, file))
+            continue;
+        ++outcome.printed;
+        if (!file.isEmpty())
+            outcome.files << file;
     }
     outcome.status = Outcome::Status::Printed;
 
     QApplication::beep();
-    if (outcome.printed == outcome.found)
+    if (outcome.printed == outcome.found && fileFolder)
+        Show(QString::fromLatin1(qx::msg::kBatchPrintedToFiles).arg(*fileFolder),
+             fw::Icon::Information);
+    else if (outcome.printed == outcome.found)
         Show(QString::fromLatin1(qx::msg::kPrintingComplete), fw::Icon::Information);
     else
         Show(QString::fromLatin1(qx::msg::kBatchNotPrinted)
@@ -156,12 +184,20 @@ void RunPrintBatchCommand(QWidget* parent) {
         // Any name will do: only the folder counts.
         request.initialPath = QStringLiteral("PATH");
         request.save = false;
+        request.mustExist = false;
         return prompter->prompt(request);
     };
     seams.runSheet = [parent](CPageSettings& settings) { return RunSetupSheet(settings, parent); };
-    seams.printTest = [](CQxIdxDoc& doc) {
+    seams.printTest = [](CQxIdxDoc& doc, const QString& outputFile) {
         CQxApp* app = CQxApp::instance();
-        return app && CPrintCommands::PrintWithoutDialog(doc, app->printer());
+        return app && CPrintCommands::PrintWithoutDialog(doc, app->printer(), nullptr, outputFile);
+    };
+    seams.fileFolder = []() -> std::optional<QString> {
+        CQxApp* app = CQxApp::instance();
+        if (!app || !CPrintCommands::PrintsToFile(app->printer()))
+            return std::nullopt;
+        const QString file = app->printer().outputFileName();
+        return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
     };
     seams.openTests = [] {
         QStringList paths;

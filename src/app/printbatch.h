@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class CPageSettings;
 class CQxIdxDoc;
@@ -19,6 +20,11 @@ class QWidget;
 // through a window, and only the first readable test's index is ever rewritten (after OK
 // on the sheet with a normal font chosen). The command refuses while a batch test of the
 // folder is open in a window, since its window and the files would then disagree.
+//
+// When the printer writes to a file, every test goes to a file of its own named after it
+// ("batch01.pdf", ...) in the folder of the printer's file (the batch folder when it has
+// none); a name already taken gets a number ("batch01 (2).pdf"), so no file is ever written
+// over. The closing message then says where the files are.
 class CPrintBatch {
 public:
     struct Seams {
@@ -28,9 +34,12 @@ public:
         // Runs the Page Setup sheet on settings; true on OK, settings then holding the
         // user's choices.
         std::function<bool(CPageSettings&)> runSheet;
-        // Prints one test on the current printer without the print dialog; true when it
-        // was printed.
-        std::function<bool(CQxIdxDoc&)> printTest;
+        // Prints one test on the current printer without the print dialog, into outputFile
+        // instead when that is given; true when it was printed.
+        std::function<bool(CQxIdxDoc&, const QString& outputFile)> printTest;
+        // Where the printer's file is: none when it prints on paper, else the folder of its
+        // file (empty when it names none).
+        std::function<std::optional<QString>()> fileFolder;
         // The paths of the tests open in windows.
         std::function<QStringList()> openTests;
     };
@@ -43,8 +52,9 @@ public:
             Printed,   // every test was tried
         };
         Status status = Status::Cancelled;
-        int found = 0;   // batch tests of the folder
-        int printed = 0; // of them, printed
+        int found = 0;     // batch tests of the folder
+        int printed = 0;   // of them, printed
+        QStringList files; // the files written, when the printer writes to files
     };
 
     explicit CPrintBatch(Seams seams);
@@ -53,7 +63,8 @@ public:
     Outcome OnPrintBatch();
     // From the folder on (with its trailing '/'): the sheet on the first readable batch
     // test, its index rewritten on OK, every test printed, and the closing message:
-    // "Printing is complete" when every test printed, else how many did not (exclamation).
+    // "Printing is complete" when every test printed (with the folder of the files, when
+    // printed to files), else how many did not (exclamation).
     Outcome PrintFolder(const QString& dir);
 
 private:

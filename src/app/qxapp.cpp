@@ -470,6 +470,12 @@ int CQxApp::Run(int argc, char** argv) {
     fw::WaitCursorIndicator waitCursor;
     fw::BusyIndicator::install(&waitCursor);
     fw::FileDialogPrompter prompter;
+    prompter.activeFolder = [] {
+        CQxApp* app = CQxApp::instance();
+        fw::Document* doc = app && app->mainFrame() ? app->mainFrame()->activeDocument() : nullptr;
+        return doc && !doc->GetPathName().isEmpty() ? QFileInfo(doc->GetPathName()).absolutePath()
+                                                    : QString();
+    };
     fw::FilePrompter::install(&prompter);
     fw::HelpWindow help{fw::HelpBook(QStringLiteral(":/help"))};
     fw::ScopedHelpService scopedHelp(help);

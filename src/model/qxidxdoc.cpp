@@ -538,6 +538,14 @@ bool CQxIdxDoc::OnNewDocument() {
     return !haveTemplate;
 }
 
+QString CQxIdxDoc::SaveAsFilterName() const {
+    return QString::fromLatin1(qx::msg::kTestFilterName);
+}
+
+QString CQxIdxDoc::SaveAsSuffix() const {
+    return QString::fromLatin1(qx::msg::kTestFilterExt).mid(1);
+}
+
 void CQxIdxDoc::DeleteContents() {
     m_sectionList.clear();
 }

@@ -131,6 +131,11 @@ public:
     // open; otherwise offers to save.
     bool CanCloseFrame(fw::Frame* frame) override;
 
+protected:
+    // Save As offers test indexes and gives a bare name ".idx".
+    QString SaveAsFilterName() const override;
+    QString SaveAsSuffix() const override;
+
 private:
     bool AnySectionOpen() const;
     bool ReadTemplate(const QString& path);

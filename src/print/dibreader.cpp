@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <QtAlgorithms>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +19,7 @@ constexpr int kV4HeaderSize = 108;
 constexpr int kV5HeaderSize = 124;
 constexpr int kRle8 = 1;
 constexpr int kRle4 = 2;
+constexpr int kBitFields = 3;
 constexpr int kMax24BitTable = 256;
 
 quint16 U16(const QByteArray& b, int at) {
@@ -50,6 +52,54 @@ bool IsHeaderSize(quint32 size) {
     return size == kCoreHeaderSize || size == kInfoHeaderSize || size == kV4HeaderSize ||
            size == kV5HeaderSize;
 }
+
+bool IsDirectColor(int bitCount) {
+    return bitCount == 16 || bitCount == 32;
+}
+
+// One run of set bits.
+bool IsContiguous(quint32 mask) {
+    const quint32 low = mask >> qCountTrailingZeroBits(mask);
+    return (low & (low + 1)) == 0;
+}
+
+// Red, green and blue set and each one run of bits inside the pixel; alpha (may be 0) the
+// same; no bit in two masks.
+bool MasksFit(const std::array<quint32, 4>& masks, int bitCount) {
+    const quint64 pixelBits = (quint64(1) << bitCount) - 1;
+    quint32 seen = 0;
+    for (size_t i = 0; i < masks.size(); ++i) {
+        const quint32 m = masks[i];
+        if (m == 0) {
+            if (i < 3)
+                return false;
+            continue;
+        }
+        if (m > pixelBits || !IsContiguous(m) || (seen & m) != 0)
+            return false;
+        seen |= m;
+    }
+    return true;
+}
+
+// A channel of a 16- or 32-bit pixel, scaled to 0..255.
+class Channel {
+public:
+    explicit Channel(quint32 mask)
+        : m_mask(mask), m_shift(mask ? int(qCountTrailingZeroBits(mask)) : 0),
+          m_max(mask >> m_shift) {}
+    int operator()(quint32 pixel) const {
+        if (m_max == 0)
+            return 0;
+        const quint64 v = (pixel & m_mask) >> m_shift;
+        return int((v * 255 + m_max / 2) / m_max);
+    }
+
+private:
+    quint32 m_mask;
+    int m_shift;
+    quint64 m_max;
+};
 
 // Writes decoded pixel indices into an indexed image, file row y counted from the bottom,
 // dropping whatever falls outside and mapping indices beyond the colour table to 0.
@@ -124,9 +174,28 @@ void DecodeRle(const QByteArray& data, bool nibbles, IndexSink& sink) {
     }
 }
 
+// One row of 16- or 32-bit pixels through the masks; anyVisible is set by a pixel whose alpha
+// is not 0 (without an alpha mask every pixel is opaque).
+void DecodeDirectRow(const uchar* src, const DibReader::Header& h, QRgb* out, bool& anyVisible) {
+    const Channel red(h.masks[0]);
+    const Channel green(h.masks[1]);
+    const Channel blue(h.masks[2]);
+    const Channel alpha(h.masks[3]);
+    const bool hasAlpha = h.masks[3] != 0;
+    for (int x = 0; x < h.width; ++x) {
+        const quint32 pixel = h.bitCount == 16 ? qFromLittleEndian<quint16>(src + 2 * x)
+                                               : qFromLittleEndian<quint32>(src + 4 * x);
+        const int a = hasAlpha ? alpha(pixel) : 255;
+        if (a != 0)
+            anyVisible = true;
+        out[x] = qRgba(red(pixel), green(pixel), blue(pixel), a);
+    }
+}
+
 // Uncompressed rows into the image; rows (or the end of a row) that the data lacks are left
-// as the image was filled.
-void DecodeRows(const QByteArray& pixels, const DibReader::Header& h, QImage& image) {
+// as the image was filled. Returns whether a pixel with an alpha other than 0 was decoded.
+bool DecodeRows(const QByteArray& pixels, const DibReader::Header& h, QImage& image) {
+    bool anyVisible = false;
     const qint64 stride = h.rowBytes();
     const int colors = int(h.colorTable.size());
     QByteArray partial; // the last, incomplete row, padded with zeros
@@ -141,6 +210,10 @@ void DecodeRows(const QByteArray& pixels, const DibReader::Header& h, QImage& im
             src = reinterpret_cast<const uchar*>(partial.constData());
         }
         uchar* line = image.scanLine(h.topDown ? row : h.height - 1 - row);
+        if (IsDirectColor(h.bitCount)) {
+            DecodeDirectRow(src, h, reinterpret_cast<QRgb*>(line), anyVisible);
+            continue;
+        }
         if (h.bitCount == 24) {
             auto* out = reinterpret_cast<QRgb*>(line);
             for (int x = 0; x < h.width; ++x)
@@ -156,6 +229,7 @@ void DecodeRows(const QByteArray& pixels, const DibReader::Header& h, QImage& im
             line[x] = uchar(index < colors ? index : 0);
         }
     }
+    return anyVisible;
 }
 
 } // namespace
@@ -208,13 +282,17 @@ fw::Result<DibReader::Header> DibReader::ReadHeader(QIODevice& device) {
         const quint32 compression = U32(info, 16);
         h.sizeImage = U32(info, 20);
         clrUsed = U32(info, 32);
-        if (compression > kRle4)
+        // 4 and 5 are JPEG and PNG data inside the file: not a bitmap to decode.
+        if (compression > kBitFields)
             return Invalid("unsupported compression");
         h.compression = int(compression);
     }
     if (planes != 1)
         return Invalid("planes not 1");
-    if (h.bitCount != 1 && h.bitCount != 4 && h.bitCount != 8 && h.bitCount != 24)
+    if (h.bitCount != 1 && h.bitCount != 4 && h.bitCount != 8 && h.bitCount != 24 &&
+        !IsDirectColor(h.bitCount))
+        return Invalid("unsupported bit count");
+    if (size == kCoreHeaderSize && IsDirectColor(h.bitCount))
         return Invalid("unsupported bit count");
     if (width < 1 || width > kMaxDimension)
         return Invalid("bad width");
@@ -225,11 +303,29 @@ fw::Result<DibReader::Header> DibReader::ReadHeader(QIODevice& device) {
     h.topDown = height < 0;
     if ((h.compression == kRle8 && h.bitCount != 8) || (h.compression == kRle4 && h.bitCount != 4))
         return Invalid("compression does not fit the bit count");
-    if (h.compression != 0 && h.topDown)
+    if (h.compression == kBitFields && !IsDirectColor(h.bitCount))
+        return Invalid("bit fields without 16 or 32 bits");
+    if ((h.compression == kRle8 || h.compression == kRle4) && h.topDown)
         return Invalid("compressed bitmap stored top-down");
 
+    if (IsDirectColor(h.bitCount)) {
+        if (h.compression != kBitFields) {
+            h.masks = h.bitCount == 16 ? std::array<quint32, 4>{0x7C00, 0x03E0, 0x001F, 0}
+                                       : std::array<quint32, 4>{0xFF0000, 0xFF00, 0xFF, 0};
+        } else if (size == kInfoHeaderSize) { // the masks follow the header
+            QByteArray masks;
+            if (auto error = ReadExactly(device, 12, masks))
+                return *error;
+            h.masks = {U32(masks, 0), U32(masks, 4), U32(masks, 8), 0};
+        } else { // the larger headers hold them, alpha too
+            h.masks = {U32(info, 40), U32(info, 44), U32(info, 48), U32(info, 52)};
+        }
+        if (!MasksFit(h.masks, h.bitCount))
+            return Invalid("bad colour masks");
+    }
+
     // Memory: the rows as stored and the decoded image (one byte or four a pixel).
-    const qint64 decodedRow = h.bitCount == 24 ? 4 * width : (width + 3) / 4 * 4;
+    const qint64 decodedRow = h.bitCount > 8 ? 4 * width : (width + 3) / 4 * 4;
     if (h.rowBytes() * h.height > kMaxPixelBytes || decodedRow * h.height > kMaxPixelBytes)
         return Invalid("bitmap too large");
 
@@ -268,12 +364,16 @@ fw::Result<QImage> DibReader::Read(QIODevice& device) {
         return fw::Error::fileError(device.errorString());
     const qint64 left = std::max<qint64>(0, device.size() - h.pixelOffset);
 
+    const bool indexed = h.bitCount <= 8;
+    const bool hasAlpha = h.masks[3] != 0;
     QImage image(h.width, h.height,
-                 h.bitCount == 24 ? QImage::Format_RGB32 : QImage::Format_Indexed8);
+                 indexed    ? QImage::Format_Indexed8
+                 : hasAlpha ? QImage::Format_ARGB32
+                            : QImage::Format_RGB32);
     if (image.isNull())
         return fw::Error::invalidData(QStringLiteral("not enough memory for the bitmap"));
     // Pixels the data lacks are zero: colour entry 0, or black.
-    if (h.bitCount == 24) {
+    if (!indexed) {
         image.fill(qRgb(0, 0, 0));
     } else {
         image.setColorTable(h.colorTable);
@@ -281,12 +381,20 @@ fw::Result<QImage> DibReader::Read(QIODevice& device) {
     }
 
     QByteArray pixels;
-    if (h.compression == 0) {
+    if (h.compression == 0 || h.compression == kBitFields) {
         // The stored size is never trusted; rows the data lacks stay zero.
         const qint64 want = h.rowBytes() * h.height;
         if (auto error = ReadExactly(device, std::min(want, left), pixels))
             return *error;
-        DecodeRows(pixels, h, image);
+        if (!DecodeRows(pixels, h, image) && hasAlpha) {
+            // Every pixel transparent: the writer left the channel unused.
+            for (int y = 0; y < image.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x)
+                    line[x] |= 0xFF000000u;
+            }
+            image.convertTo(QImage::Format_RGB32);
+        }
     } else {
         qint64 want = std::min(left, kMaxPixelBytes);
         if (h.sizeImage != 0)

@@ -73,10 +73,14 @@ QtPrintDevice::QtPrintDevice(QPagedPaintDevice& device) : m_device(device) {
     }
     m_defaultFont = FontFromLogFont(LogFont{}, &m_device, kResolution);
     m_selected = m_defaultFont;
-    if (!m_painter.begin(&m_device))
+    if (!m_painter.begin(&m_device)) {
         m_failed = true;
-    else
-        m_painter.setFont(m_selected);
+        return;
+    }
+    m_painter.setFont(m_selected);
+    // Pictures go out as the teacher drew them: a lossy encoding smears the few flat colours
+    // of a classroom drawing.
+    m_painter.setRenderHint(QPainter::LosslessImageRendering);
 }
 
 QtPrintDevice::~QtPrintDevice() {

@@ -12,17 +12,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
 QString Text(const char* s) {
     return QString::fromLatin1(s);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
 }
 
 QByteArray Bytes(const QString& path) {
@@ -37,6 +46,7 @@ struct Print {
     bool noDialog;
     bool modified;
     int sections;
+    QString outputFile;
 };
 
 class PrintBatchTest : public ::testing::Test {
@@ -87,13 +97,16 @@ protected:
             m_sheetEdit(settings);
             return true;
         };
-        seams.printTest = [this](CQxIdxDoc& doc) {
+        seams.printTest = [this](CQxIdxDoc& doc, const QString& outputFile) {
             CPageSettings s;
             doc.GetPageSettings(s);
             m_prints.push_back({doc.GetPathName(), s, doc.m_bPrintNoDialog, doc.IsModified(),
-                                int(doc.Sections().size())});
+                                int(doc.Sections().size()), outputFile});
+            if (m_realPrinter)
+                return CPrintCommands::PrintWithoutDialog(doc, *m_realPrinter, nullptr, outputFile);
             return m_printResult(int(m_prints.size()));
         };
+        seams.fileFolder = [this] { return m_fileFolder; };
         seams.openTests = [this] { return m_open; };
         return seams;
     }
@@ -120,6 +133,8 @@ protected:
     };
     std::function<bool(int)> m_printResult = [](int) { return true; };
     QStringList m_open;
+    std::optional<QString> m_fileFolder; // none: the printer prints on paper
+    QPrinter* m_realPrinter = nullptr;   // print for real on it instead of recording only
     CPageSettings m_sheetGot;
     std::vector<Print> m_prints;
     int m_chooserCalls = 0;
@@ -319,6 +334,76 @@ TEST_F(PrintBatchTest, PrintsATestWithoutTheDialog) {
     EXPECT_FALSE(CPrintCommands::PrintWithoutDialog(doc, printer));
     EXPECT_EQ(m_sink.texts(), QStringList{Text(qx::msg::kNoPrintFont)});
     EXPECT_FALSE(QFileInfo::exists(path("none.pdf")));
+}
+
+// A printer writing to a file gets one file a test, named after it, beside its own file; a
+// name already taken is never written over.
+TEST_F(PrintBatchTest, ToAFileEachTestGetsItsOwnFileAndNoneIsWrittenOver) {
+    WriteSeries(3);
+    ASSERT_TRUE(QDir(dir()).mkdir("out"));
+    const QString out = path("out/");
+    WriteFile(out + "batch02.pdf", "an earlier print");
+    m_fileFolder = path("out");
+    const CPrintBatch::Outcome outcome = Run();
+    EXPECT_EQ(outcome.printed, 3);
+    QStringList files;
+    for (const Print& p : m_prints)
+        files << p.outputFile;
+    const QStringList expected = {out + "batch01.pdf", out + "batch02 (2).pdf",
+                                  out + "batch03.pdf"};
+    EXPECT_EQ(files, expected);
+    EXPECT_EQ(outcome.files, expected);
+    EXPECT_EQ(Bytes(out + "batch02.pdf"), "an earlier print");
+    EXPECT_EQ(m_sink.texts(), QStringList{Text(qx::msg::kBatchPrintedToFiles).arg(out)});
+
+    // A printer writing to a file it has not named yet puts them beside the tests.
+    m_prints.clear();
+    m_sink.clear();
+    m_fileFolder = QString();
+    Run();
+    ASSERT_EQ(m_prints.size(), 3u);
+    EXPECT_EQ(m_prints[0].outputFile, path("batch01.pdf"));
+    EXPECT_EQ(m_prints[2].outputFile, path("batch03.pdf"));
+
+    // On paper no file is named.
+    m_prints.clear();
+    m_fileFolder.reset();
+    Run();
+    ASSERT_EQ(m_prints.size(), 3u);
+    EXPECT_TRUE(m_prints[1].outputFile.isEmpty());
+}
+
+// End to end on a PDF printer: the file the teacher printed before stays, and every batch
+// test is in its own PDF with its own number in the title.
+TEST_F(PrintBatchTest, BatchToPdfWritesEveryTestWhole) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (int n = 1; n <= 3; ++n) {
+        CEssayDoc questions(path(QStringLiteral("batch%1.001").arg(n, 2, 10, QLatin1Char('0'))));
+        questions.AddQuestion(QStringLiteral("Question of test %1?").arg(n), "Answer");
+        ASSERT_TRUE(questions.SaveFile());
+    }
+    WriteSeries(3);
+    WriteFile(path("Math.pdf"), "the test printed before");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("Math.pdf"));
+    m_realPrinter = &printer;
+    m_fileFolder = QFileInfo(printer.outputFileName()).absolutePath();
+    m_sheetOk = false;
+    const CPrintBatch::Outcome outcome = Run();
+    EXPECT_EQ(outcome.printed, 3);
+    EXPECT_EQ(Bytes(path("Math.pdf")), "the test printed before");
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const QString pdf = path(QStringLiteral("batch%1.pdf").arg(n, 2, 10, QLatin1Char('0')));
+        QProcess p;
+        p.start("pdftotext", {pdf, "-"});
+        p.waitForFinished();
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(QStringLiteral("Unit Test - %1").arg(n, 2, 10, QLatin1Char('0'))))
+            << text.toStdString();
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "fw/core/recordingmessagesink.h"
 #include "messagecatalogue.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -67,6 +68,7 @@ TEST_F(PrintCommandsTest, PrintShowsTheDialogAndPrintsTheChosenPages) {
     int dialogs = 0;
     ModalRunner::Scoped answer([&](QDialog& d) {
         dialogs += dynamic_cast<QPrintDialog*>(&d) != nullptr;
+        printer.setOutputFileName(dir.filePath("out.pdf")); // the teacher's own file name
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(2, 2);
         return int(QDialog::Accepted);
@@ -77,6 +79,54 @@ TEST_F(PrintCommandsTest, PrintShowsTheDialogAndPrintsTheChosenPages) {
     const int pages = pdfPages();
     if (pages >= 0)
         EXPECT_EQ(pages, 1);
+}
+
+// Printing to a file offers the test's name in the test's folder; the PDF is titled with the
+// test's title.
+TEST_F(PrintCommandsTest, APdfDefaultsToTheTestsNameAndTitle) {
+    CPageSettings settings;
+    doc.GetPageSettings(settings);
+    settings.m_strTitle = QStringLiteral("Cells and Tissues");
+    doc.SetPageSettings(settings);
+    QTemporaryDir elsewhere;
+    printer.setOutputFileName(QDir(elsewhere.path()).filePath("elsewhere.pdf"));
+    QString offered;
+    ModalRunner::Scoped answer([&](QDialog&) {
+        offered = printer.outputFileName();
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(CPrintCommands::Print(doc, printer, nullptr));
+    EXPECT_EQ(offered, dir.filePath("BIO.pdf"));
+    EXPECT_EQ(printer.docName(), QStringLiteral("Cells and Tissues"));
+    EXPECT_FALSE(QFile::exists(QDir(elsewhere.path()).filePath("elsewhere.pdf")));
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    QProcess p;
+    p.start("pdfinfo", {dir.filePath("BIO.pdf")});
+    p.waitForFinished();
+    EXPECT_TRUE(p.readAllStandardOutput().contains("Title:           Cells and Tissues"));
+}
+
+// A job that fails leaves the printer as the teacher set it up: changing its file works and
+// the next print to a PDF comes out whole.
+TEST_F(PrintCommandsTest, AFailedJobLeavesThePrinterUsable) {
+    QPrinter broken(QPrinter::HighResolution);
+    broken.setOutputFormat(QPrinter::PdfFormat); // a PDF without a file: the job cannot start
+    EXPECT_FALSE(CPrintCommands::PrintWithoutDialog(doc, broken));
+    EXPECT_FALSE(CPrintCommands::PrintWithoutDialog(doc, broken));
+    broken.setOutputFileName(dir.filePath("out.pdf"));
+    EXPECT_EQ(broken.outputFileName(), dir.filePath("out.pdf"));
+    EXPECT_NE(broken.printerState(), QPrinter::Active);
+    EXPECT_TRUE(CPrintCommands::PrintWithoutDialog(doc, broken));
+    const int pages = pdfPages();
+    if (pages >= 0) {
+        EXPECT_GE(pages, 2);
+    }
+    // And through the print dialog, as the teacher would go on.
+    QFile::remove(dir.filePath("BIO.pdf"));
+    ModalRunner::Scoped answer([](QDialog&) { return int(QDialog::Accepted); });
+    EXPECT_TRUE(CPrintCommands::Print(doc, broken, nullptr));
+    EXPECT_TRUE(QFile::exists(dir.filePath("BIO.pdf")));
 }
 
 TEST_F(PrintCommandsTest, MarkedTestPrintsEveryPageWithoutTheDialog) {

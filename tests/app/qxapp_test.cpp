@@ -3,7 +3,9 @@
 #include "app/recentfilelist.h"
 #include "app/splashdlg.h"
 #include "model/sectiondoc.h"
+#include "fw/core/document.h"
 #include "fw/core/inifile.h"
+#include "fw/core/messagesink.h"
 #include "fw/ui/messageboxsink.h"
 #include "app/apptestsupport.h"
 #include "commandids.h"
@@ -337,15 +339,20 @@ TEST_F(MainWindow, PrinterSetupWorksOnTheApplicationsPrinter) {
 
 class Files : public AppFixture {};
 
+// A Save box for test indexes with this title, giving a bare name ".idx".
+void ExpectTestSaveBox(const fw::FilePrompter::Request& request, const char* title) {
+    EXPECT_EQ(request.title, title);
+    EXPECT_EQ(request.defaultSuffix, "idx");
+    EXPECT_EQ(request.filterName, "TEST Files (*.idx)");
+    EXPECT_TRUE(request.save);
+}
+
 TEST_F(Files, NewTestFromABareNameWithDefaultSettings) {
     start({"-e"});
     prompter.answers.push_back(path("quiz"));
     ASSERT_TRUE(run(qx::cmd::kFileNew));
     ASSERT_EQ(prompter.requests.size(), 1u);
-    EXPECT_EQ(prompter.requests[0].title, "New Test Name");
-    EXPECT_EQ(prompter.requests[0].defaultSuffix, "idx");
-    EXPECT_EQ(prompter.requests[0].filterName, "TEST Files (*.idx)");
-    EXPECT_TRUE(prompter.requests[0].save);
+    ExpectTestSaveBox(prompter.requests[0], "New Test Name");
     EXPECT_EQ(readBytes(path("quiz.idx")), QByteArray("dummy"));
     ASSERT_EQ(openDocuments(0), 1);
     auto* doc = dynamic_cast<CQxIdxDoc*>(app->mainFrame()->activeDocument());
@@ -358,6 +365,27 @@ TEST_F(Files, NewTestFromABareNameWithDefaultSettings) {
     EXPECT_TRUE(sink.empty()) << qPrintable(sink.texts().join('\n'));
     // Lower-case names are listed too: the list tests the upper-cased copy.
     EXPECT_EQ(app->recentFiles().at(0), path("quiz.idx"));
+}
+
+// Save As offers test indexes, gives a bare name ".idx", and the main window's caption names
+// the new file at once.
+TEST_F(Files, SaveAsOffersTestsAddsTheExtensionAndRenamesTheCaption) {
+    start({"-e"});
+    prompter.answers.push_back(path("quiz"));
+    ASSERT_TRUE(run(qx::cmd::kFileNew));
+    EXPECT_TRUE(app->mainFrame()->windowTitle().endsWith(" - quiz.idx"))
+        << app->mainFrame()->windowTitle().toStdString();
+    prompter.answers.push_back(path("final"));
+    ASSERT_TRUE(run(qx::cmd::kFileSaveAs));
+    ASSERT_EQ(prompter.requests.size(), 2u);
+    ExpectTestSaveBox(prompter.requests[1], "Save As");
+    EXPECT_TRUE(sink.empty()) << qPrintable(sink.texts().join('\n'));
+    EXPECT_TRUE(QFileInfo(path("final.idx")).isFile());
+    fw::Document* doc = app->mainFrame()->activeDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetPathName(), path("final.idx"));
+    EXPECT_EQ(app->mainFrame()->windowTitle(),
+              fw::MessageSink::applicationTitle() + " - final.idx");
 }
 
 TEST_F(Files, NewTestTakesTheTemplateSettings) {

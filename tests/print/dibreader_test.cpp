@@ -54,6 +54,30 @@ QByteArray Rle(const Info& info, int colors, const QByteArray& data) {
     return File(InfoHeader(info), Palette(Sub(colors)), data);
 }
 
+// A row of 16- or 32-bit pixels as little-endian words.
+QByteArray Words16(std::initializer_list<quint16> words) {
+    QByteArray b;
+    for (quint16 w : words)
+        b += U16(w);
+    return b;
+}
+QByteArray Words32(std::initializer_list<quint32> words) {
+    QByteArray b;
+    for (quint32 w : words)
+        b += U32(w);
+    return b;
+}
+QByteArray Masks(quint32 r, quint32 g, quint32 b) {
+    return U32(r) + U32(g) + U32(b);
+}
+// A 108- or 124-byte header with bit fields and its red, green, blue and alpha masks.
+QByteArray MaskedHeader(Info info, quint32 r, quint32 g, quint32 b, quint32 a) {
+    info.compression = 3;
+    QByteArray h = InfoHeader(info);
+    h.replace(40, 16, Masks(r, g, b) + U32(a));
+    return h;
+}
+
 struct Valid {
     const char* name;
     QByteArray bytes;
@@ -62,6 +86,12 @@ struct Valid {
     int colors; // entries of the image's colour table
     std::vector<QRgb> pixels;
 };
+
+Info v4With(qint32 w, qint32 h, quint16 bits) {
+    Info i = Header(w, h, bits);
+    i.size = 108;
+    return i;
+}
 
 std::vector<Valid> ValidCases() {
     Info v4 = Header(1, 1, 24);
@@ -190,6 +220,73 @@ std::vector<Valid> ValidCases() {
          QImage::Format_Indexed8,
          4,
          Indexed({0, 0, 3, 3, 2, 3, 1, 0, 1, 1, 1, 0})},
+        {"16 bit, default masks 5-5-5 (top bit unused)",
+         File(InfoHeader(Header(2, 2, 16)), {},
+              Rows({Words16({0x001F, 0xFFFF}), Words16({0x7C00, 0x0421})})),
+         {2, 2},
+         QImage::Format_RGB32,
+         0,
+         {qRgb(255, 0, 0), qRgb(8, 8, 8), qRgb(0, 0, 255), qRgb(255, 255, 255)}},
+        {"16 bit, bit fields 5-6-5 after the 40-byte header",
+         File(InfoHeader(Header(4, 1, 16, 0, 3)), Masks(0xF800, 0x07E0, 0x001F),
+              Rows({Words16({0xF800, 0x07E0, 0x0020, 0x0841})})),
+         {4, 1},
+         QImage::Format_RGB32,
+         0,
+         {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 4, 0), qRgb(8, 8, 8)}},
+        {"16 bit, bit fields 5-5-5 given, top-down",
+         File(InfoHeader(Header(1, -2, 16, 0, 3)), Masks(0x7C00, 0x03E0, 0x001F),
+              Rows({Words16({0x03E0}), Words16({0x001F})})),
+         {1, 2},
+         QImage::Format_RGB32,
+         0,
+         {qRgb(0, 255, 0), qRgb(0, 0, 255)}},
+        {"16 bit, 4-4-4 masks in a 108-byte header, no alpha",
+         File(MaskedHeader(v4With(1, 1, 16), 0x0F00, 0x00F0, 0x000F, 0), {},
+              Rows({Words16({0xF8A1})})),
+         {1, 1},
+         QImage::Format_RGB32,
+         0,
+         {qRgb(136, 170, 17)}},
+        {"16 bit with an optional colour table, skipped",
+         File(InfoHeader(Header(1, 1, 16, 2)), Palette(kTwo), Rows({Words16({0x7C00})})),
+         {1, 1},
+         QImage::Format_RGB32,
+         0,
+         {qRgb(255, 0, 0)}},
+        {"32 bit, default masks: blue, green, red and an unused byte",
+         File(InfoHeader(Header(2, 1, 32)), {}, Rows({Bytes({1, 2, 3, 0xAA, 4, 5, 6, 0})})),
+         {2, 1},
+         QImage::Format_RGB32,
+         0,
+         {qRgb(3, 2, 1), qRgb(6, 5, 4)}},
+        {"32 bit, bit fields red in the top byte",
+         File(InfoHeader(Header(1, 1, 32, 0, 3)), Masks(0xFF000000, 0x00FF0000, 0x0000FF00),
+              Rows({Bytes({0x77, 30, 20, 10})})),
+         {1, 1},
+         QImage::Format_RGB32,
+         0,
+         {qRgb(10, 20, 30)}},
+        {"32 bit, 10-10-10 masks scaled to 8 bits",
+         File(InfoHeader(Header(1, 1, 32, 0, 3)), Masks(0x3FF00000, 0x000FFC00, 0x000003FF),
+              Rows({Words32({(1023u << 20) | (0u << 10) | 512u})})),
+         {1, 1},
+         QImage::Format_RGB32,
+         0,
+         {qRgb(255, 0, 128)}},
+        {"32 bit, alpha mask with every pixel clear: the channel is unused",
+         File(MaskedHeader(v4With(2, 1, 32), 0xFF0000, 0xFF00, 0xFF, 0xFF000000), {},
+              Rows({Words32({0x00102030, 0x00405060})})),
+         {2, 1},
+         QImage::Format_RGB32,
+         0,
+         {qRgb(0x10, 0x20, 0x30), qRgb(0x40, 0x50, 0x60)}},
+        {"short tail, 16 bit: black",
+         File(InfoHeader(Header(1, 2, 16)), {}, Rows({Words16({0x7FFF})})),
+         {1, 2},
+         QImage::Format_RGB32,
+         0,
+         {qRgb(0, 0, 0), qRgb(255, 255, 255)}},
         {"RLE4: nibble runs and a literal",
          Rle(Header(4, 2, 4, 16, 2), 16, Bytes({4, 0x12, 0, 0, 0, 3, 0x34, 0x50, 0, 1})),
          {4, 2},
@@ -253,6 +350,9 @@ TEST(DibReader, ClipsGarbageRunLengthData) {
 }
 
 TEST(DibReader, RejectsMalformedBitmaps) {
+    auto bitFields16 = [](quint32 r, quint32 g, quint32 b) {
+        return File(InfoHeader(Header(1, 1, 16, 0, 3)), Masks(r, g, b), Bytes({0, 0, 0, 0}));
+    };
     auto with = [](auto change) {
         Info i = Header(2, 2, 8, 2);
         change(i);
@@ -291,15 +391,41 @@ TEST(DibReader, RejectsMalformedBitmaps) {
         {"planes 0", with([](Info& i) { i.planes = 0; })},
         {"core header planes 2",
          File(CoreHeader(1, 1, 1, 2), Palette(kTwo, 3), Bytes({0, 0, 0, 0}))},
-        {"16 bits without a table", with([](Info& i) {
+        {"16 bits, 300 colours in the table", with([](Info& i) {
              i.bitCount = 16;
-             i.clrUsed = 0;
+             i.clrUsed = 300;
          })},
-        {"32 bits without a table", with([](Info& i) {
+        {"32 bits, JPEG inside", with([](Info& i) {
+             i.bitCount = 32;
+             i.clrUsed = 0;
+             i.compression = 4;
+         })},
+        {"32 bits, PNG inside", with([](Info& i) {
+             i.bitCount = 32;
+             i.clrUsed = 0;
+             i.compression = 5;
+         })},
+        {"24 bits with bit fields", File(InfoHeader(Header(1, 1, 24, 0, 3)),
+                                         Masks(0xFF0000, 0xFF00, 0xFF), Bytes({0, 0, 0, 0}))},
+        {"16-bit masks cut", File(InfoHeader(Header(1, 1, 16, 0, 3)), {}, {}).left(14 + 40 + 10)},
+        {"16-bit mask beyond the pixel", bitFields16(0x1F0000, 0x07E0, 0x001F)},
+        {"16-bit red mask zero", bitFields16(0, 0x07E0, 0x001F)},
+        {"16-bit blue mask zero", bitFields16(0xF800, 0x07E0, 0)},
+        {"16-bit masks overlap", bitFields16(0xF800, 0x0FE0, 0x001F)},
+        {"16-bit mask with a gap", bitFields16(0xF800, 0x0520, 0x001F)},
+        {"32-bit alpha mask overlaps red",
+         File(MaskedHeader(v4With(1, 1, 32), 0xFF0000, 0xFF00, 0xFF, 0xFFFF0000), {},
+              Bytes({0, 0, 0, 0}))},
+        {"32-bit alpha mask with a gap",
+         File(MaskedHeader(v4With(1, 1, 32), 0xFF0000, 0xFF00, 0xFF, 0x81000000), {},
+              Bytes({0, 0, 0, 0}))},
+        {"core header 32 bits", File(CoreHeader(1, 1, 32), {}, Bytes({0, 0, 0, 0}))},
+        {"20000 x 20000 at 32 bits: too much memory", with([](Info& i) {
+             i.width = 20000;
+             i.height = 20000;
              i.bitCount = 32;
              i.clrUsed = 0;
          })},
-        {"16 bits with a table", with([](Info& i) { i.bitCount = 16; })},
         {"2 bits", with([](Info& i) { i.bitCount = 2; })},
         {"0 bits", with([](Info& i) { i.bitCount = 0; })},
         {"core header 16 bits", File(CoreHeader(1, 1, 16), {}, Bytes({0, 0, 0, 0}))},
@@ -402,6 +528,39 @@ TEST(DibReader, TruncationAtEachStage) {
             EXPECT_EQ(pixelsRead, want);
         }
     }
+}
+
+// A picture with transparency keeps it, so it prints over the paper and not over black.
+TEST(DibReader, AlphaMaskGivesTransparency) {
+    Info v5 = v4With(3, 1, 32);
+    v5.size = 124;
+    const QByteArray file = File(MaskedHeader(v5, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000),
+                                 {}, Rows({Words32({0xFF102030, 0x80405060, 0x00000000})}));
+    const fw::Result<QImage> image = DibReader::Read(file);
+    ASSERT_TRUE(image.ok()) << image.error().detail.toStdString();
+    EXPECT_EQ(image->format(), QImage::Format_ARGB32);
+    EXPECT_EQ(image->pixel(0, 0), qRgba(0x10, 0x20, 0x30, 0xFF));
+    EXPECT_EQ(image->pixel(1, 0), qRgba(0x40, 0x50, 0x60, 0x80));
+    EXPECT_EQ(qAlpha(image->pixel(2, 0)), 0);
+}
+
+// The masks after a 40-byte header come before the colour table and the pixels.
+TEST(DibReader, BitFieldMasksCountBeforeTheTable) {
+    const QByteArray file =
+        File(InfoHeader(Header(1, 1, 16, 2, 3)), Masks(0xF800, 0x07E0, 0x001F) + Palette(kTwo),
+             Rows({Words16({0x001F})}));
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    const fw::Result<DibReader::Header> h = DibReader::ReadHeader(buffer);
+    ASSERT_TRUE(h.ok()) << h.error().detail.toStdString();
+    EXPECT_EQ(h->compression, 3);
+    EXPECT_EQ(h->masks, (std::array<quint32, 4>{0xF800, 0x07E0, 0x001F, 0}));
+    EXPECT_EQ(h->pixelOffset, 14 + 40 + 12 + 8);
+    EXPECT_EQ(h->rowBytes(), 4);
+    const fw::Result<QImage> image = DibReader::Read(file);
+    ASSERT_TRUE(image.ok());
+    EXPECT_EQ(image->pixel(0, 0), qRgb(0, 0, 255));
 }
 
 TEST(DibReader, HeaderTellsSizeTableAndPixelOffset) {

@@ -3,9 +3,12 @@
 #include "print/printjob.h"
 #include "print/qtprintdevice.h"
 
+#include "print/dibfixtures.h"
+#include "print/dibreader.h"
 #include "print/layouttesthelpers.h"
 
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -79,13 +82,17 @@ protected:
     // Prints the whole test of output type `output` into a PDF; gives its path and the
     // job's page count.
     QString Print(int output, int& pages) {
-        const std::unique_ptr<CQxIdxDoc> doc =
-            Doc(Settings(output), {{kEssay, "Essays", ".001", 2},
-                                   {kMultipleChoice, "Multiple Choice", ".002", 1},
-                                   {kMatching, "Matching", ".003", 3},
-                                   {kTrueFalse, "True or False", ".004", 2},
-                                   {kIdentification, "Identification", ".005", 1},
-                                   {kGroupAnswer, "Groups", ".006", 3}});
+        return PrintSections(output, pages,
+                             {{kEssay, "Essays", ".001", 2},
+                              {kMultipleChoice, "Multiple Choice", ".002", 1},
+                              {kMatching, "Matching", ".003", 3},
+                              {kTrueFalse, "True or False", ".004", 2},
+                              {kIdentification, "Identification", ".005", 1},
+                              {kGroupAnswer, "Groups", ".006", 3}});
+    }
+
+    QString PrintSections(int output, int& pages, const std::vector<SectionRecord>& sections) {
+        const std::unique_ptr<CQxIdxDoc> doc = Doc(Settings(output), sections);
         const QString path = QDir(dir()).filePath(QStringLiteral("test-%1.pdf").arg(output));
         QPdfWriter writer(path);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
@@ -181,6 +188,68 @@ TEST_F(PrintToPdf, EveryOutputTypePrintsItsTextsInOrderOnItsPages) {
         EXPECT_EQ(FirstOutOfOrder(text, footers), -1) << text.toStdString();
         EXPECT_TRUE(m_sink.empty()) << m_sink.texts().join(u'\n').toStdString();
     }
+}
+
+// A 16-colour picture in 4 bits a pixel: 64 x 127 pixels whose colours change at every
+// pixel, the kind of picture a lossy encoding smears.
+QByteArray SixteenColourPicture(int width, int height) {
+    std::vector<QRgb> colors;
+    for (int i = 0; i < 16; ++i)
+        colors.push_back(qRgb((i * 97) % 256, (i * 53 + 40) % 256, (i * 151 + 7) % 256));
+    std::vector<QByteArray> rows;
+    for (int y = 0; y < height; ++y) {
+        QByteArray row;
+        for (int x = 0; x < width; x += 2) {
+            const int a = (x * 7 + y * 3) % 16;
+            const int b = ((x + 1) * 7 + y * 5) % 16;
+            row += char((a << 4) | b);
+        }
+        rows.push_back(row);
+    }
+    dibfixture::Info info;
+    info.width = width;
+    info.height = height;
+    info.bitCount = 4;
+    return dibfixture::File(dibfixture::InfoHeader(info), dibfixture::Palette(colors),
+                            dibfixture::Rows(rows));
+}
+
+// A picture goes into the PDF pixel for pixel: extracted again it equals the bitmap read
+// from the file.
+TEST_F(PrintToPdf, PicturesAreStoredLosslessly) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        GTEST_SKIP() << "pdfimages is not installed";
+    const QString bmp = QDir(dir()).filePath("COLOURS.BMP");
+    printtest::WriteBytes(bmp, SixteenColourPicture(64, 127));
+    Section(".007", {"{~COLOURS.BMP:;100~}Name the colours.", "Many."});
+    int pages = 0;
+    const QString pdf = PrintSections(0, pages, {{kEssay, "Colours", ".007", 1}});
+
+    const QString prefix = QDir(dir()).filePath("extracted");
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, prefix});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QStringList found =
+        QDir(dir()).entryList({QStringLiteral("extracted-*.png")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(found.size(), 1) << found.join(u' ').toStdString();
+    const QImage extracted(QDir(dir()).filePath(found.front()));
+    const fw::Result<QImage> original = DibReader::LoadBitmapFile(bmp);
+    ASSERT_TRUE(original.ok());
+    ASSERT_EQ(extracted.size(), original->size());
+    int changed = 0;
+    int worst = 0;
+    for (int y = 0; y < extracted.height(); ++y)
+        for (int x = 0; x < extracted.width(); ++x) {
+            const QRgb a = extracted.pixel(x, y);
+            const QRgb b = original->pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            if (d != 0)
+                ++changed;
+            worst = std::max(worst, d);
+        }
+    EXPECT_EQ(changed, 0) << "largest change " << worst;
 }
 
 } // namespace

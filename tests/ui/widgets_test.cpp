@@ -5,13 +5,18 @@
 #include "fw/ui/printerfontdialog.h"
 #include "fw/ui/waitcursorindicator.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -163,4 +168,70 @@ TEST(FileDialogPrompter, DialogIsSetUpFromTheRequest) {
     fw::FileDialogPrompter::configure(dialog, request);
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+}
+
+// An open box whose name need not exist (only its folder counts) takes a name that is not
+// there, without a "not found" box; one whose name must exist still refuses it.
+TEST(FileDialogPrompter, AnOpenBoxTakesANameThatNeedNotExist) {
+    QTemporaryDir dir;
+    for (const bool mustExist : {false, true}) {
+        SCOPED_TRACE(mustExist);
+        fw::FilePrompter::Request request;
+        request.title = "Open";
+        request.filterName = "Tests (*.idx)";
+        request.initialPath = "PATH";
+        request.save = false;
+        request.mustExist = mustExist;
+        QFileDialog dialog;
+        fw::FileDialogPrompter::configure(dialog, request, dir.path());
+        EXPECT_EQ(dialog.directory().absolutePath(), dir.path());
+        dialog.show();
+        int refusals = 0;
+        QTimer::singleShot(0, [&] {
+            // A refusal comes as a message box over the dialog; close it.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    ++refusals;
+                    box->done(QMessageBox::Ok);
+                }
+        });
+        static_cast<QDialog&>(dialog).accept(); // as the Open button does
+        QApplication::processEvents();
+        if (mustExist) {
+            EXPECT_NE(dialog.result(), QDialog::Accepted);
+        } else {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_EQ(refusals, 0);
+            ASSERT_EQ(dialog.selectedFiles().size(), 1);
+            EXPECT_EQ(dialog.selectedFiles().front(), QDir(dir.path()).filePath("PATH"));
+        }
+        dialog.close();
+    }
+}
+
+// A box that names no folder starts in the folder of the last file chosen, else in the
+// active test's folder, else at home; a full path still names its own folder.
+TEST(FileDialogPrompter, BoxesStartWhereTheTeacherWasLast) {
+    QTemporaryDir active;
+    QTemporaryDir last;
+    fw::FileDialogPrompter prompter;
+    EXPECT_EQ(prompter.startFolder(), QDir::homePath());
+    prompter.activeFolder = [&] { return active.path(); };
+    EXPECT_EQ(prompter.startFolder(), active.path());
+    prompter.remember(QDir(last.path()).filePath("MATH.idx"));
+    EXPECT_EQ(prompter.startFolder(), last.path());
+
+    fw::FilePrompter::Request request;
+    request.initialPath = "Untitled";
+    QFileDialog dialog;
+    fw::FileDialogPrompter::configure(dialog, request, prompter.startFolder());
+    EXPECT_EQ(dialog.directory().absolutePath(), last.path());
+    request.initialPath = QDir(active.path()).filePath("BIO.idx");
+    fw::FileDialogPrompter::configure(dialog, request, prompter.startFolder());
+    EXPECT_EQ(dialog.directory().absolutePath(), active.path());
+
+    // A folder that has gone is no place to start.
+    fw::FileDialogPrompter gone;
+    gone.remember("/no/such/folder/x.idx");
+    EXPECT_EQ(gone.startFolder(), QDir::homePath());
 }

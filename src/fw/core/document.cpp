@@ -158,6 +158,9 @@ bool Document::DoSave(const QString& path) {
         target = prompter->prompt(request);
         if (target.isEmpty())
             return false;
+        // A bare name gets the document's extension, as the file box gives it.
+        if (!request.defaultSuffix.isEmpty() && !FileNamePart(target).contains(u'.'))
+            target += u'.' + request.defaultSuffix;
     }
     if (!OnSaveDocument(target))
         return false;

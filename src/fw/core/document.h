@@ -77,7 +77,8 @@ public:
     virtual void OnCloseDocument();
 
 protected:
-    // The text the save prompt and the Save As box offer for a file name.
+    // The file type the Save As box offers ("TEST Files (*.idx)") and the extension, without
+    // its dot, that a name typed without one gets.
     virtual QString SaveAsFilterName() const { return {}; }
     virtual QString SaveAsSuffix() const { return {}; }
 

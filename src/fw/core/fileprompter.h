@@ -12,8 +12,11 @@ public:
         QString title;
         QString filterName;    // "TEST Files (*.idx)"
         QString defaultSuffix; // "idx": added to a name typed without extension
+        // A full path, or a bare name placed in the folder the box starts in.
         QString initialPath;
         bool save = true;
+        // Open boxes: the chosen name must exist. False where only the folder counts.
+        bool mustExist = true;
     };
 
     virtual ~FilePrompter() = default;
