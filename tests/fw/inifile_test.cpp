@@ -58,6 +58,21 @@ TEST(IniFile, WritesKeepOtherLines) {
     EXPECT_EQ(ini.GetProfileInt("ChildState", "Maximized", 0), 1);
 }
 
+TEST(IniFile, CommentLinesAreNoKeys) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("quendrix.ini");
+    writeAll(path, "[Recent File List]\n; File9=/t/old.idx\nFile1=/t/a.idx\n  ;File2=x\n"
+                   "File3=/t/c.idx\n;no equals sign\n");
+    fw::IniFile ini(path);
+    EXPECT_EQ(ini.Keys("recent file list"), QStringList({"File1", "File3"}));
+    EXPECT_EQ(ini.GetProfileString("Recent File List", "File2", "-"), "-");
+    EXPECT_EQ(ini.GetProfileString("Recent File List", "; File9", "-"), "-");
+    // Writing a key that a comment names adds it and keeps the comment.
+    ASSERT_TRUE(ini.WriteProfileString("Recent File List", "File2", "/t/b.idx").ok());
+    EXPECT_EQ(ini.Keys("Recent File List"), QStringList({"File1", "File3", "File2"}));
+    EXPECT_TRUE(readAll(path).contains("  ;File2=x\n"));
+}
+
 TEST(IniFile, CreatesFolderAndFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("a/b/quendrix.ini");

@@ -27,6 +27,11 @@ bool isSection(const QString& line) {
     return t.startsWith(u'[') && t.indexOf(u']') > 0;
 }
 
+// A "key=value" line: one with an '=' that is not a comment (';' first).
+bool isKeyLine(const QString& line) {
+    return line.contains(u'=') && !line.trimmed().startsWith(u';');
+}
+
 // "key=value" → key (trimmed); empty when the line holds no '='.
 QString keyOf(const QString& line) {
     const qsizetype eq = line.indexOf(u'=');
@@ -56,8 +61,7 @@ qsizetype sectionEnd(const QStringList& lines, qsizetype header) {
 qsizetype findKey(const QStringList& lines, qsizetype header, const QString& key) {
     const qsizetype end = sectionEnd(lines, header);
     for (qsizetype i = header + 1; i < end; ++i)
-        if (!lines[i].trimmed().startsWith(u';') && lines[i].contains(u'=') &&
-            sameName(keyOf(lines[i]), key))
+        if (isKeyLine(lines[i]) && sameName(keyOf(lines[i]), key))
             return i;
     return -1;
 }
@@ -171,7 +175,7 @@ QStringList IniFile::Keys(const QString& section) const {
         return keys;
     const qsizetype end = sectionEnd(lines, header);
     for (qsizetype i = header + 1; i < end; ++i)
-        if (lines[i].contains(u'='))
+        if (isKeyLine(lines[i]))
             keys << keyOf(lines[i]);
     return keys;
 }

@@ -31,7 +31,7 @@ public:
     Status DeleteKey(const QString& section, const QString& key);
     Status DeleteSection(const QString& section);
 
-    // Keys of a section in file order.
+    // Keys of a section in file order; comment lines (';' first) are no keys.
     QStringList Keys(const QString& section) const;
 
 private:
