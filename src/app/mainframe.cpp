@@ -1,5 +1,6 @@
 #include "app/mainframe.h"
 
+#include "app/profilekeys.h"
 #include "fw/core/document.h"
 #include "fw/core/inifile.h"
 #include "fw/core/messagesink.h"
@@ -38,22 +39,20 @@ CMainFrame::CMainFrame(fw::CommandRegistry& registry, fw::IniFile& profile, QWid
     });
 }
 
-bool CMainFrame::OnCreate() {
-    m_startMaximized = restorePlacement(m_profile, QString::fromLatin1(kWindowState));
+bool CMainFrame::OnCreate(bool largeButtons) {
+    m_startMaximized = restorePlacement(m_profile, QString::fromLatin1(qx::profile::kWindowState));
 
-    m_largeButtons = m_profile.GetProfileInt(QString::fromLatin1(kOptions),
-                                             QString::fromLatin1(kLargeToolBar), 0) != 0;
     const QPixmap strip(
-        QString::fromLatin1(m_largeButtons ? qx::res::kLargeToolBarStrip : qx::res::kToolBarStrip));
+        QString::fromLatin1(largeButtons ? qx::res::kLargeToolBarStrip : qx::res::kToolBarStrip));
     if (strip.isNull())
         return false;
     const QSize image =
-        m_largeButtons ? QSize(qx::res::kLargeToolBarImageWidth, qx::res::kLargeToolBarImageHeight)
-                       : QSize(qx::res::kToolBarImageWidth, qx::res::kToolBarImageHeight);
+        largeButtons ? QSize(qx::res::kLargeToolBarImageWidth, qx::res::kLargeToolBarImageHeight)
+                     : QSize(qx::res::kToolBarImageWidth, qx::res::kToolBarImageHeight);
     QToolBar* bar = createToolBar(qx::res::kToolBarButtons, image, strip);
     bar->setMovable(true);
     bar->setAllowedAreas(Qt::AllToolBarAreas);
-    if (m_largeButtons) {
+    if (largeButtons) {
         for (int id : qx::res::kToolBarButtons)
             if (id != 0)
                 if (QWidget* button = bar->widgetForAction(registry().ensure(id)))
@@ -80,8 +79,12 @@ bool CMainFrame::OnCreate() {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     // Written on every request, before the documents are asked; a close the user then
     // cancels has written them already.
-    savePlacement(m_profile, QString::fromLatin1(kWindowState));
-    saveBarState(m_profile, barStatePrefix());
+    fw::Status written = savePlacement(m_profile, QString::fromLatin1(qx::profile::kWindowState));
+    const fw::Status bars = saveBarState(m_profile, barStatePrefix());
+    if (written)
+        written = bars;
+    if (onProfileWritten)
+        onProfileWritten(written);
     fw::MainFrame::closeEvent(event);
     if (event->isAccepted())
         emit closed();

@@ -4,6 +4,7 @@
 #include "app/mainframe.h"
 #include "app/placeholderfile.h"
 #include "app/printbatch.h"
+#include "app/profilekeys.h"
 #include "fw/ui/modalrunner.h"
 #include "app/qxidxview.h"
 #include "app/sectionpreviewview.h"
@@ -196,8 +197,10 @@ bool CQxApp::InitInstance() {
     m_registry->add(qx::res::kCommands);
 
     CreateDocTemplates();
+    m_bLargeToolBar = qx::profile::kLargeToolBar.Read(m_profile);
     m_pMainWnd = std::make_unique<CMainFrame>(*m_registry, m_profile);
-    if (!m_pMainWnd->OnCreate()) {
+    m_pMainWnd->onProfileWritten = [this](const fw::Status& status) { ReportProfileWrite(status); };
+    if (!m_pMainWnd->OnCreate(m_bLargeToolBar)) {
         m_pMainWnd.reset();
         return false;
     }
@@ -210,15 +213,10 @@ bool CQxApp::InitInstance() {
     m_pMainWnd->onFilesDropped = [this](const QStringList& paths) { OpenFiles(paths); };
     UpdateRecentFileMenu();
 
-    const bool maximized = m_profile.GetProfileInt(text(CMainFrame::kWindowState),
-                                                   QStringLiteral("Maximized"), 0) != 0;
-    if (maximized)
+    if (m_pMainWnd->StartMaximized())
         m_pMainWnd->showMaximized();
     else
         m_pMainWnd->show();
-
-    m_bLargeToolBar = m_profile.GetProfileInt(text(CMainFrame::kOptions),
-                                              text(CMainFrame::kLargeToolBar), 0) != 0;
 
     if (!m_pMainWnd->isMinimized() && m_options.arguments.isEmpty()) {
         m_splash = std::make_unique<CSplashDlg>(m_pMainWnd.get());
@@ -362,7 +360,15 @@ void CQxApp::AddToRecentFileList(const QString& path) {
 }
 
 void CQxApp::SaveRecentFileList() {
-    m_recentFiles.WriteList(m_profile);
+    ReportProfileWrite(m_recentFiles.WriteList(m_profile));
+}
+
+void CQxApp::ReportProfileWrite(const fw::Status& status) {
+    if (status || m_bProfileFailureShown)
+        return;
+    m_bProfileFailureShown = true;
+    fw::ShowMessage(text(fw::strings::kCannotSaveFile).arg(m_profile.path()),
+                    fw::Icon::Exclamation);
 }
 
 void CQxApp::UpdateRecentFileMenu() {
@@ -419,8 +425,12 @@ CSectionDoc* CQxApp::OpenSectionFile(const QString& name, int type, CQxIdxDoc& o
 
 void CQxApp::ToggleLargeButtons() {
     const bool large = !m_bLargeToolBar;
-    m_profile.WriteProfileString(text(CMainFrame::kOptions), text(CMainFrame::kLargeToolBar),
-                                 QString::number(large ? 1 : 0));
+    // The setting only changes when it reached the file: the next start reads the file.
+    if (!qx::profile::kLargeToolBar.Write(m_profile, large)) {
+        fw::ShowMessage(text(fw::strings::kCannotSaveFile).arg(m_profile.path()),
+                        fw::Icon::Exclamation);
+        return;
+    }
     fw::ShowMessage(text(qx::msg::kToolBarSizeNextStart), fw::Icon::Information);
     m_bLargeToolBar = large;
 }

@@ -95,7 +95,12 @@ public:
     void OpenFiles(const QStringList& paths);
 
     // Inverts the large-button setting, writes it, and says that it applies at the next start.
+    // When the INI file cannot be written it says so instead and the setting stays.
     void ToggleLargeButtons();
+    // Shows, once in a run, that a setting (the recent files, a window's place) could not be
+    // written to the INI file; later failures stay quiet, as their cause would only show the
+    // same box again. Success does nothing.
+    void ReportProfileWrite(const fw::Status& status);
     void OnAppAbout();
     // Lets the user choose the printer (and its options) the program prints on.
     void OnFilePrintSetup();
@@ -129,6 +134,7 @@ private:
 
     Options m_options;
     fw::IniFile m_profile;
+    bool m_bProfileFailureShown = false;
     CRecentFileList m_recentFiles;
     fw::CommandMap m_commands;
     std::unique_ptr<fw::CommandRegistry> m_registry;

@@ -3,6 +3,7 @@
 #include "app/batchtestsdlg.h"
 #include "app/placeholderfile.h"
 #include "app/printcommands.h"
+#include "app/profilekeys.h"
 #include "app/qxapp.h"
 #include "app/sectionlistbox.h"
 #include "app/sectiontitledlg.h"
@@ -28,15 +29,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QMetaObject>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <limits>
 
 namespace {
-
-constexpr const char* kChildState = "ChildState";
-constexpr const char* kMaximized = "Maximized";
 
 QString text(const char* t) {
     return QString::fromLatin1(t);
@@ -121,7 +120,12 @@ CQxIdxView::CQxIdxView(fw::CommandRegistry& registry, QWidget* parent)
 
 CQxIdxView::~CQxIdxView() {
     fw::IniFile profile(CQxApp::ProfilePath());
-    profile.WriteProfileInt(text(kChildState), text(kMaximized), m_bFrameMaximized ? 1 : 0);
+    const fw::Status written = qx::profile::kTestWindowMaximized.Write(profile, m_bFrameMaximized);
+    // Told later: a message box now would run events while this window is half gone.
+    if (!written)
+        if (CQxApp* app = CQxApp::instance())
+            QMetaObject::invokeMethod(
+                app, [app, written] { app->ReportProfileWrite(written); }, Qt::QueuedConnection);
 }
 
 CQxIdxDoc* CQxIdxView::GetDocument() const {
@@ -133,8 +137,7 @@ void CQxIdxView::OnInitialUpdate() {
     if (m_frame) {
         // Watched by its QWidget side only: the filter may see it while it is being destroyed.
         m_frame->installEventFilter(this);
-        const fw::IniFile profile(CQxApp::ProfilePath());
-        if (profile.GetProfileInt(text(kChildState), text(kMaximized), 0) != 0)
+        if (qx::profile::kTestWindowMaximized.Read(fw::IniFile(CQxApp::ProfilePath())))
             m_frame->showMaximized();
         m_bFrameMaximized = m_frame->isMaximized();
     }

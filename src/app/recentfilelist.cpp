@@ -32,16 +32,17 @@ void CRecentFileList::ReadList(const fw::IniFile& ini) {
     }
 }
 
-bool CRecentFileList::WriteList(fw::IniFile& ini) const {
+fw::Status CRecentFileList::WriteList(fw::IniFile& ini) const {
     const QString section = QString::fromLatin1(kSection);
-    bool ok = true;
+    fw::Status first;
     for (int i = 0; i < m_size; ++i) {
         const fw::Status status = i < count()
                                       ? ini.WriteProfileString(section, keyOf(i), m_paths[i])
                                       : ini.DeleteKey(section, keyOf(i));
-        ok = ok && status.ok();
+        if (first && !status)
+            first = status;
     }
-    return ok;
+    return first;
 }
 
 QString CRecentFileList::MenuText(int index) const {

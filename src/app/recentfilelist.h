@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fw/core/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,9 +29,9 @@ public:
 
     // Reads File1 .. File<size> (empty entries are skipped, duplicates kept once).
     void ReadList(const fw::IniFile& ini);
-    // Writes the entries and removes the keys of entries that are gone. False when the
-    // file could not be written.
-    bool WriteList(fw::IniFile& ini) const;
+    // Writes the entries and removes the keys of entries that are gone. Fails with the first
+    // write that failed (the others are still tried).
+    fw::Status WriteList(fw::IniFile& ini) const;
 
     // The menu text of entry index: "&1 " and the path, shortened in its middle when long,
     // with ampersands doubled so they show.

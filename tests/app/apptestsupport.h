@@ -15,6 +15,7 @@
 #include "model/settingstemplate.h"
 #include "fw/core/clock.h"
 #include "fw/core/fileprompter.h"
+#include "fw/core/frameworkstrings.h"
 #include "fw/core/recordingmessagesink.h"
 #include "fw/ui/childframe.h"
 #include "fw/ui/commandregistry.h"
@@ -141,6 +142,15 @@ protected:
 
     QString path(const QString& name) const { return dir.path() + u'/' + name; }
     fw::IniFile ini() const { return fw::IniFile(CQxApp::ProfilePath()); }
+    // A folder where the INI file should be: every write to it fails, reads find nothing.
+    void blockProfile() const {
+        QFile::remove(CQxApp::ProfilePath());
+        ASSERT_TRUE(QDir().mkpath(CQxApp::ProfilePath()));
+    }
+    void unblockProfile() const { ASSERT_TRUE(QDir(CQxApp::ProfilePath()).removeRecursively()); }
+    QString profileNotSaved() const {
+        return QString::fromLatin1(fw::strings::kCannotSaveFile).arg(CQxApp::ProfilePath());
+    }
     int iniInt(const char* section, const char* key) const {
         return ini().GetProfileInt(QString::fromLatin1(section), QString::fromLatin1(key), -1);
     }

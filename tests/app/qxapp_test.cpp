@@ -254,6 +254,27 @@ TEST_F(MainWindow, CloseWritesPlacementAndBarStateToTheIni) {
     EXPECT_EQ(app->mainFrame()->placementRect().topLeft(), placed.topLeft());
 }
 
+TEST_F(MainWindow, LargeButtonsThatCannotBeWrittenSayWhyAndChangeNothing) {
+    start({"-e"});
+    blockProfile();
+    for (int i = 0; i < 2; ++i) { // a command the user gives: told every time
+        ASSERT_TRUE(run(qx::cmd::kLargeButtons));
+        EXPECT_FALSE(app->m_bLargeToolBar);
+        EXPECT_FALSE(app->registry().query(qx::cmd::kLargeButtons).checked);
+    }
+    ASSERT_EQ(sink.messages().size(), 2u);
+    for (const fw::Message& m : sink.messages()) {
+        EXPECT_EQ(m.text, profileNotSaved());
+        EXPECT_EQ(m.icon, fw::Icon::Exclamation);
+    }
+    unblockProfile();
+    sink.clear();
+    ASSERT_TRUE(run(qx::cmd::kLargeButtons));
+    EXPECT_TRUE(app->m_bLargeToolBar);
+    EXPECT_EQ(sink.texts(), QStringList{text(qx::msg::kToolBarSizeNextStart)});
+    EXPECT_EQ(ini().GetProfileString("Options", "LargeToolBar"), "1");
+}
+
 TEST_F(MainWindow, MaximizedCloseKeepsTheLastRectangle) {
     ini().WriteProfileInt("WindowState", "Left", 11);
     ini().WriteProfileInt("WindowState", "Bottom", 333);
@@ -497,6 +518,21 @@ TEST_F(Files, DroppedTestOpensAndAnOpenOneComesForward) {
     fw::Document* first = app->docTemplate(0)->documents().front().get();
     EXPECT_EQ(app->OpenDocumentFile(path("./Geo.idx")), first);
     EXPECT_EQ(openDocuments(0), 1);
+}
+
+TEST_F(Files, SettingsThatCannotBeWrittenAreReportedOnce) {
+    apptest::makeTest(dir.path(), "one", {});
+    apptest::makeTest(dir.path(), "TWO", {});
+    start({"-e"});
+    blockProfile();
+    ASSERT_NE(app->OpenDocumentFile(path("one.idx")), nullptr); // the recent files fail
+    EXPECT_EQ(sink.texts(), QStringList{profileNotSaved()});
+    ASSERT_NE(app->OpenDocumentFile(path("TWO.idx")), nullptr);
+    EXPECT_EQ(app->recentFiles().paths(), QStringList({path("TWO.idx"), path("one.idx")}));
+    app->mainFrame()->CloseAllDocuments();
+    apptest::flushEvents();
+    stop(); // the main window's place and bars fail too
+    EXPECT_EQ(sink.texts(), QStringList{profileNotSaved()});
 }
 
 TEST_F(Files, RecentFileListFollowsOpensAndForgetsMissingFiles) {

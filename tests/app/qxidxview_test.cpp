@@ -585,6 +585,23 @@ TEST_F(TestWindow, ChildStateIsRememberedForTheNextTestWindow) {
     EXPECT_FALSE(activeFrame()->isMaximized());
 }
 
+TEST_F(TestWindow, APlaceThatCannotBeWrittenIsReportedOnceAfterTheWindowWent) {
+    open(abcd());
+    ASSERT_TRUE(sink.empty());
+    blockProfile();
+    activeFrame()->close();
+    apptest::flushEvents();
+    EXPECT_EQ(activeFrame(), nullptr);
+    EXPECT_EQ(sink.texts(), QStringList{profileNotSaved()});
+    // Opening again fails to write the recent files, and closing the place: no second box.
+    app->OpenDocumentFile(path("BIO.idx"));
+    apptest::flushEvents();
+    ASSERT_NE(activeFrame(), nullptr);
+    activeFrame()->close();
+    apptest::flushEvents();
+    EXPECT_EQ(sink.texts(), QStringList{profileNotSaved()});
+}
+
 TEST_F(TestWindow, LargeButtonsOfTheTestWindowToggleTheSameSetting) {
     open({});
     ASSERT_TRUE(run(qx::cmd::kLargeButtonsView));

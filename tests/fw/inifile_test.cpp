@@ -1,5 +1,6 @@
 #include "fw/core/configlocation.h"
 #include "fw/core/inifile.h"
+#include "fw/core/profileflag.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +19,13 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// "quendrix.ini" in dir, holding bytes; its path.
+QString iniFileWith(const QTemporaryDir& dir, const QByteArray& bytes) {
+    const QString path = dir.filePath("quendrix.ini");
+    writeAll(path, bytes);
+    return path;
 }
 
 } // namespace
@@ -60,17 +68,38 @@ TEST(IniFile, WritesKeepOtherLines) {
 
 TEST(IniFile, CommentLinesAreNoKeys) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("quendrix.ini");
-    writeAll(path, "[Recent File List]\n; File9=/t/old.idx\nFile1=/t/a.idx\n  ;File2=x\n"
-                   "File3=/t/c.idx\n;no equals sign\n");
-    fw::IniFile ini(path);
+    fw::IniFile ini(iniFileWith(dir, "[Recent File List]\n; File9=/t/old.idx\nFile1=/t/a.idx\n"
+                                     "  ;File2=x\nFile3=/t/c.idx\n;no equals sign\n"));
     EXPECT_EQ(ini.Keys("recent file list"), QStringList({"File1", "File3"}));
     EXPECT_EQ(ini.GetProfileString("Recent File List", "File2", "-"), "-");
     EXPECT_EQ(ini.GetProfileString("Recent File List", "; File9", "-"), "-");
     // Writing a key that a comment names adds it and keeps the comment.
     ASSERT_TRUE(ini.WriteProfileString("Recent File List", "File2", "/t/b.idx").ok());
     EXPECT_EQ(ini.Keys("Recent File List"), QStringList({"File1", "File3", "File2"}));
-    EXPECT_TRUE(readAll(path).contains("  ;File2=x\n"));
+    EXPECT_TRUE(readAll(ini.path()).contains("  ;File2=x\n"));
+}
+
+TEST(ProfileFlag, ReadsTheLeadingIntegerAndWritesOneOrZero) {
+    QTemporaryDir dir;
+    fw::IniFile ini(iniFileWith(dir, "[Options]\nA=1\nB=0\nC=2\nD=abc\nE= -1x\n"));
+    struct Case {
+        const char* key;
+        bool set;
+    };
+    const Case cases[] = {{"A", true},  {"b", false}, {"C", true},
+                          {"D", false}, {"E", true},  {"Missing", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ((fw::ProfileFlag{"OPTIONS", c.key}.Read(ini)), c.set) << c.key;
+    const fw::ProfileFlag flag{"ChildState", "Maximized"};
+    ASSERT_TRUE(flag.Write(ini, true).ok());
+    EXPECT_EQ(ini.GetProfileString("ChildState", "Maximized"), "1");
+    EXPECT_TRUE(flag.Read(ini));
+    ASSERT_TRUE(flag.Write(ini, false).ok());
+    EXPECT_EQ(ini.GetProfileString("ChildState", "Maximized"), "0");
+    EXPECT_FALSE(flag.Read(ini));
+
+    fw::IniFile blocked(dir.filePath("quendrix.ini/inside.ini")); // a file stands as folder
+    EXPECT_FALSE(flag.Write(blocked, true).ok());
 }
 
 TEST(IniFile, CreatesFolderAndFile) {

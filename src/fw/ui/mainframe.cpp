@@ -36,7 +36,25 @@ namespace {
 constexpr int kWindowCommands[] = {cmd::kWindowNew, cmd::kWindowArrange, cmd::kWindowCascade,
                                    cmd::kWindowTileHorz, cmd::kWindowTileVert};
 constexpr int kMaxListedWindows = 9;
+// The keys of a placement section and of the bars' section.
 constexpr const char* kKeyMaximized = "Maximized";
+constexpr const char* kKeyLeft = "Left";
+constexpr const char* kKeyTop = "Top";
+constexpr const char* kKeyRight = "Right";
+constexpr const char* kKeyBottom = "Bottom";
+constexpr const char* kKeyBars = "Bars";
+constexpr const char* kKeyStatusBar = "StatusBar";
+
+QString key(const char* name) {
+    return QString::fromLatin1(name);
+}
+
+// The first failure of several writes; the later ones still run, so that what can be
+// written is.
+void keepFirstFailure(Status& first, const Status& next) {
+    if (first && !next)
+        first = next;
+}
 
 bool isWindowCommand(int id) {
     return std::find(std::begin(kWindowCommands), std::end(kWindowCommands), id) !=
@@ -246,27 +264,25 @@ void MainFrame::applyPlacementRect(const QRect& rect) {
     resize(std::max(1, target.width() - extraW), std::max(1, target.height() - extraH));
 }
 
-void MainFrame::savePlacement(IniFile& ini, const QString& section) const {
-    const QString maximizedKey = QString::fromLatin1(kKeyMaximized);
-    if (isMaximized()) {
-        ini.WriteProfileInt(section, maximizedKey, 1); // the rectangle keeps its last value
-        return;
-    }
-    ini.WriteProfileInt(section, maximizedKey, 0);
+Status MainFrame::savePlacement(IniFile& ini, const QString& section) const {
+    if (isMaximized()) // the rectangle keeps its last value
+        return ini.WriteProfileInt(section, key(kKeyMaximized), 1);
+    Status status = ini.WriteProfileInt(section, key(kKeyMaximized), 0);
     const QRect r = placementRect();
-    ini.WriteProfileInt(section, QStringLiteral("Left"), r.x());
-    ini.WriteProfileInt(section, QStringLiteral("Top"), r.y());
-    ini.WriteProfileInt(section, QStringLiteral("Right"), r.x() + r.width());
-    ini.WriteProfileInt(section, QStringLiteral("Bottom"), r.y() + r.height());
+    keepFirstFailure(status, ini.WriteProfileInt(section, key(kKeyLeft), r.x()));
+    keepFirstFailure(status, ini.WriteProfileInt(section, key(kKeyTop), r.y()));
+    keepFirstFailure(status, ini.WriteProfileInt(section, key(kKeyRight), r.x() + r.width()));
+    keepFirstFailure(status, ini.WriteProfileInt(section, key(kKeyBottom), r.y() + r.height()));
+    return status;
 }
 
 bool MainFrame::restorePlacement(const IniFile& ini, const QString& section) {
-    if (ini.GetProfileInt(section, QString::fromLatin1(kKeyMaximized), 0) != 0)
+    if (ini.GetProfileInt(section, key(kKeyMaximized), 0) != 0)
         return true;
-    const int left = ini.GetProfileInt(section, QStringLiteral("Left"), 0);
-    const int top = ini.GetProfileInt(section, QStringLiteral("Top"), 0);
-    const int right = ini.GetProfileInt(section, QStringLiteral("Right"), 0);
-    const int bottom = ini.GetProfileInt(section, QStringLiteral("Bottom"), 0);
+    const int left = ini.GetProfileInt(section, key(kKeyLeft), 0);
+    const int top = ini.GetProfileInt(section, key(kKeyTop), 0);
+    const int right = ini.GetProfileInt(section, key(kKeyRight), 0);
+    const int bottom = ini.GetProfileInt(section, key(kKeyBottom), 0);
     if (bottom <= 0)
         return false;
     // A rectangle turned inside out keeps the present size on that side.
@@ -282,23 +298,23 @@ QString barSection(const QString& prefix) {
 }
 } // namespace
 
-void MainFrame::saveBarState(IniFile& ini, const QString& prefix) const {
+Status MainFrame::saveBarState(IniFile& ini, const QString& prefix) const {
     const QByteArray state = saveState();
-    ini.WriteProfileString(barSection(prefix), QStringLiteral("Bars"),
-                           QString::fromLatin1(state.toBase64()));
-    ini.WriteProfileInt(barSection(prefix), QStringLiteral("StatusBar"),
-                        statusBar()->isHidden() ? 0 : 1);
+    Status status = ini.WriteProfileString(barSection(prefix), key(kKeyBars),
+                                           QString::fromLatin1(state.toBase64()));
+    keepFirstFailure(status, ini.WriteProfileInt(barSection(prefix), key(kKeyStatusBar),
+                                                 statusBar()->isHidden() ? 0 : 1));
+    return status;
 }
 
 bool MainFrame::loadBarState(const IniFile& ini, const QString& prefix) {
-    const QString text = ini.GetProfileString(barSection(prefix), QStringLiteral("Bars"));
+    const QString text = ini.GetProfileString(barSection(prefix), key(kKeyBars));
     if (text.isEmpty())
         return false;
     const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1());
     if (!decoded || !restoreState(*decoded))
         return false;
-    statusBar()->setVisible(ini.GetProfileInt(barSection(prefix), QStringLiteral("StatusBar"), 1) !=
-                            0);
+    statusBar()->setVisible(ini.GetProfileInt(barSection(prefix), key(kKeyStatusBar), 1) != 0);
     return true;
 }
 

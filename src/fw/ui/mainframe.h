@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fw/core/commandtarget.h"
+#include "fw/core/result.h"
 #include "fw/ui/menutable.h"
 
 #include <QMainWindow>
@@ -76,8 +77,9 @@ public:
     std::vector<CommandTarget*> commandRoute();
 
     // Writes [section] "Maximized" as 1 or 0 and, when not maximised, the frame's screen
-    // rectangle as "Left", "Top", "Right", "Bottom" (right and bottom exclusive).
-    void savePlacement(IniFile& ini, const QString& section) const;
+    // rectangle as "Left", "Top", "Right", "Bottom" (right and bottom exclusive). Fails with
+    // the first write that failed.
+    Status savePlacement(IniFile& ini, const QString& section) const;
     // Reads "Maximized" (default 0) and returns it. Only when it is 0 are the rectangle keys
     // read (default 0 each); when Bottom is above 0 the frame takes that rectangle, pulled
     // onto the screen under its centre, else the primary one (sized down to fit when larger). The
@@ -90,8 +92,9 @@ public:
 
     // The arrangement of tool bar and status bar (which is shown, where the tool bar docks)
     // in [<prefix>-Summary] "Bars" and "StatusBar". Loading needs the tool bar made first;
-    // false, with the bars left as they are, when nothing readable was saved.
-    void saveBarState(IniFile& ini, const QString& prefix) const;
+    // false, with the bars left as they are, when nothing readable was saved. Saving fails
+    // with the first write that failed.
+    Status saveBarState(IniFile& ini, const QString& prefix) const;
     bool loadBarState(const IniFile& ini, const QString& prefix);
 
     // Called with the local paths of files dropped on the window, in drop order.
