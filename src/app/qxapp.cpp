@@ -8,11 +8,13 @@
 #include "fw/ui/modalrunner.h"
 #include "app/qxidxview.h"
 #include "app/sectionpreviewview.h"
+#include "editors/dialogspellprompt.h"
 #include "editors/essayview.h"
 #include "editors/identview.h"
 #include "app/splashdlg.h"
 #include "model/qxidxdoc.h"
 #include "model/sectiondoc.h"
+#include "spell/spellprompt.h"
 #include "fw/core/clock.h"
 #include "fw/core/configlocation.h"
 #include "fw/core/fileprompter.h"
@@ -487,6 +489,8 @@ int CQxApp::Run(int argc, char** argv) {
                                                     : QString();
     };
     fw::FilePrompter::install(&prompter);
+    DialogSpellPrompt spellPrompt;
+    ScopedSpellPrompt scopedSpellPrompt(spellPrompt);
     fw::HelpWindow help{fw::HelpBook(QStringLiteral(":/help"))};
     fw::ScopedHelpService scopedHelp(help);
 
