@@ -3,7 +3,6 @@
 #include "print/printlayout.h"
 
 #include "fw/core/crandom.h"
-#include "fw/core/messagesink.h"
 #include "model/matchdoc.h"
 
 #include "messagecatalogue.h"
@@ -100,7 +99,7 @@ bool CMatchingPrinter::PrintMatching(const QString& path, int count) {
     bool result = true;
 
     auto failed = [&] {
-        fw::ShowMessage(QString::fromLatin1(qx::msg::kUnableToPrintNumberMatching), fw::Icon::Stop);
+        lay.ReportFailure(qx::msg::kUnableToPrintNumberMatching);
         result = false;
     };
     // Lays a row's text out from its column's line; a text longer than a page breaks the

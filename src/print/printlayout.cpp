@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -47,7 +48,7 @@ void CollapseBlanks(QString& text) {
         text.chop(1);
 }
 
-bool IsCodeAt(const QString& word, qsizetype i) {
+bool IsCodeAt(QStringView word, qsizetype i) {
     return i + kCodeLength <= word.size() && word[i] == u'{' && word[i + 1] == u'!' &&
            word[i + 3] == u'!' && word[i + 4] == u'}';
 }
@@ -55,17 +56,20 @@ bool IsCodeAt(const QString& word, qsizetype i) {
 // How many characters of word a split piece of about `room` characters takes. A format code
 // the cut would fall into goes whole into the piece (it shows nothing, so the piece still
 // fits), and the piece always shows at least one character.
-qsizetype CutPoint(const QString& word, int room) {
+qsizetype CutPoint(QStringView word, int room) {
     qsizetype k = std::min<qsizetype>(std::max(room, 1), word.size());
     for (;;) {
         for (qsizetype i = std::max<qsizetype>(0, k - kCodeLength + 1); i < k; ++i)
             if (IsCodeAt(word, i))
                 k = std::min(word.size(), i + kCodeLength);
-        QString piece = word.left(k);
+        QString piece = word.first(k).toString();
         CPrintLayout::strip_codes(piece);
         if (!piece.isEmpty() || k >= word.size())
             return k;
-        ++k;
+        // Nothing shows yet: take the codes that follow whole, then one more character.
+        while (IsCodeAt(word, k))
+            k += kCodeLength;
+        k = std::min(k + 1, word.size());
     }
 }
 
@@ -83,10 +87,19 @@ int LinesRoundedUp(double value, int& roundings) {
 // Items, styles, measuring
 
 bool CPrintLayout::add_print_item(int x, int y, const QString& text) {
-    if (qsizetype(m_printItems.size()) >= m_nItemLimit)
+    if (qsizetype(m_printItems.size()) >= m_nItemLimit) {
+        m_bStopped = true;
         return false;
+    }
     m_printItems.emplace_back(x, y, m_nCurStyle, text, m_nLayoutPage);
     return true;
+}
+
+void CPrintLayout::ReportFailure(const char* text) {
+    if (m_bStopReported)
+        return;
+    m_bStopReported = m_bStopped;
+    Show(text);
 }
 
 bool CPrintLayout::SelectStyle(int style) {
@@ -107,8 +120,8 @@ int CPrintLayout::TextWidth(const QString& text) const {
     return m_pDC->TextExtent(text);
 }
 
-int CPrintLayout::get_style_code(const QString& word) const {
-    const qsizetype at = word.indexOf(QStringLiteral("{!"));
+int CPrintLayout::get_style_code(QStringView word) const {
+    const qsizetype at = word.indexOf(u"{!");
     if (at < 0 || at + 2 >= word.size())
         return m_nBaseStyle;
     switch (word[at + 2].unicode()) {
@@ -128,9 +141,42 @@ int CPrintLayout::get_style_code(const QString& word) const {
 }
 
 void CPrintLayout::strip_codes(QString& word) {
-    for (qsizetype at = word.indexOf(QStringLiteral("{!"));
-         at >= 0 && word.contains(QStringLiteral("!}")); at = word.indexOf(QStringLiteral("{!")))
-        word.remove(at, kCodeLength);
+    // One pass that removes what "while the word holds "{!" and "!}", take out the five
+    // characters from the first "{!"" removes, so a word of many codes costs its length.
+    // What is kept (out) never holds "{!"; the first "{!" of the word as it stands is
+    // therefore the one at out's end and the next character, or the next in the rest.
+    const qsizetype n = word.size();
+    if (!word.contains(u"{!"))
+        return;
+    std::vector<bool> closeFrom(size_t(n) + 1, false); // "!}" within word[i..n)
+    for (qsizetype i = n - 2; i >= 0; --i)
+        closeFrom[size_t(i)] = closeFrom[size_t(i) + 1] || (word[i] == u'!' && word[i + 1] == u'}');
+    QString out;
+    out.reserve(n);
+    bool outCloses = false; // out holds "!}"
+    qsizetype i = 0;
+    while (i < n) {
+        const bool joinOpens = !out.isEmpty() && out.back() == u'{' && word[i] == u'!';
+        const bool restOpens = i + 1 < n && word[i] == u'{' && word[i + 1] == u'!';
+        if (joinOpens || restOpens) {
+            // No "!}" left anywhere: nothing more is removed.
+            if (!outCloses && !closeFrom[size_t(i)]) {
+                out += QStringView(word).sliced(i);
+                break;
+            }
+            if (joinOpens) {
+                out.chop(1);
+                i = std::min(n, i + kCodeLength - 1);
+            } else {
+                i = std::min(n, i + kCodeLength);
+            }
+            continue;
+        }
+        outCloses = outCloses || (!out.isEmpty() && out.back() == u'!' && word[i] == u'}');
+        out += word[i];
+        ++i;
+    }
+    word = out;
 }
 
 QString CPrintLayout::AnswerBlank() const {
@@ -173,6 +219,8 @@ bool CPrintLayout::print_test(PrintDevice& dc, const CQxIdxDoc& doc) {
         m_settings.m_bPrintStdHeading = 0;
         if (result) {
             for (const std::unique_ptr<CQxSection>& section : doc.Sections()) {
+                if (Stopped())
+                    break;
                 qint16 type = 0;
                 qint16 count = 0;
                 QString title;
@@ -201,6 +249,7 @@ void CPrintLayout::StartRun(PrintDevice& dc, const CPageSettings& settings) {
     m_nNumberOffset = 0;
     m_bFirstSection = true;
     m_bMeasuring = false;
+    m_bStopped = m_bStopReported = false;
     m_nFooterBottom = m_settings.m_nMargins[CPageSettings::kBottom];
     m_nFooterLines = m_settings.m_nPageNumber;
 
@@ -302,7 +351,7 @@ bool CPrintLayout::print_heading() {
             if (x1 + TextWidth(text) >= x2 && text.size() > room)
                 text.truncate(room);
             if (!add_print_item(x1, m_nLine * lh, text)) {
-                Show(qx::msg::kUnableToPrintHeadingLine[k]);
+                ReportFailure(qx::msg::kUnableToPrintHeadingLine[k]);
                 result = false;
             }
         }
@@ -314,7 +363,7 @@ bool CPrintLayout::print_heading() {
             if (heading.size() < kHeadingFieldLength - 1)
                 field[heading.size()] = u' ';
             if (!add_print_item(x2, m_nLine * lh, field)) {
-                Show(qx::msg::kUnableToPrintHeadingField[k]);
+                ReportFailure(qx::msg::kUnableToPrintHeadingField[k]);
                 result = false;
             }
         }
@@ -341,7 +390,7 @@ bool CPrintLayout::start_secton(const QString& title, int type) {
     if (titleFont && m_settings.m_bPrintSectionTitles) {
         titled = add_print_item(LeftMargin() * avg, m_nLine * lh, title.left(kMaxTitleLength));
         if (!titled)
-            Show(qx::msg::kUnableToPrintTitleLine);
+            ReportFailure(qx::msg::kUnableToPrintTitleLine);
     }
     int roundings = 0;
     const int titleLines = LinesRoundedUp(titled ? double(h1) / lh : 0.0, roundings);
@@ -367,10 +416,12 @@ bool CPrintLayout::start_secton(const QString& title, int type) {
             qsizetype length = text.size() - at;
             qsizetype next = text.size();
             if (length > width) {
-                const qsizetype blank = text.lastIndexOf(u' ', at + width);
-                if (blank > at) {
-                    length = blank - at;
-                    next = blank;
+                // The last blank within the width (one before the piece's start does not
+                // count, so the search stays within it).
+                const qsizetype blank = QStringView(text).sliced(at, width + 1).lastIndexOf(u' ');
+                if (blank > 0) {
+                    length = blank;
+                    next = at + blank;
                 } else {
                     length = width;
                     next = at + width;
@@ -380,7 +431,9 @@ bool CPrintLayout::start_secton(const QString& title, int type) {
                                text.mid(at, length)))
                 ++pieces;
             else
-                Show(qx::msg::kUnableToPrintTitleLine);
+                ReportFailure(qx::msg::kUnableToPrintTitleLine);
+            if (Stopped())
+                break;
             at = next;
         }
     }
@@ -426,11 +479,12 @@ bool CPrintLayout::LayOutWords(QString text, WordPlace& place, const WordLayout&
         return true;
     CollapseBlanks(text);
     bool added = true;
+    WordBounds bounds;
     qsizetype p = 0;
     while (added && p < text.size()) {
-        Word word = NextWord(text, p);
-        ApplyLeadingCodes(word, place, lastSelection);
-        FitWord(word, place);
+        Word word = NextWord(text, p, bounds);
+        ApplyLeadingCodes(text, word, place, lastSelection);
+        FitWord(text, word, place);
         QString shown = word.text;
         strip_codes(shown);
         const int w = TextWidth(shown);
@@ -442,7 +496,7 @@ bool CPrintLayout::LayOutWords(QString text, WordPlace& place, const WordLayout&
         if (!m_bMeasuring) {
             const int drop = m_nCurStyle == kStyleSubscript ? int(m_geo.lh * kSubscriptDrop) : 0;
             if (!add_print_item(place.x, m_nLine * m_geo.lh + drop, shown)) {
-                Show(how.failureText);
+                ReportFailure(how.failureText);
                 added = false;
                 break;
             }
@@ -458,63 +512,88 @@ bool CPrintLayout::LayOutWords(QString text, WordPlace& place, const WordLayout&
     return added;
 }
 
-CPrintLayout::Word CPrintLayout::NextWord(const QString& text, qsizetype p) {
-    qsizetype blank = text.indexOf(u' ', p + 1);
-    if (blank < 0)
-        blank = text.size();
+CPrintLayout::Word CPrintLayout::NextWord(const QString& text, qsizetype p, WordBounds& bounds) {
+    // Each search starts where the last one ended, so the text is searched once in all.
+    if (bounds.blank <= p) {
+        bounds.blank = text.indexOf(u' ', p + 1);
+        if (bounds.blank < 0)
+            bounds.blank = text.size();
+    }
+    if (bounds.endCode < p) {
+        bounds.endCode = text.indexOf(kEndCode, p);
+        if (bounds.endCode < 0)
+            bounds.endCode = text.size();
+    }
     Word word;
     word.start = word.at = p;
-    word.end = blank;
-    const qsizetype code = text.indexOf(kEndCode, p);
-    if (code >= 0 && code < blank) {
-        word.end = code + kCodeLength;
+    word.end = bounds.blank;
+    if (bounds.endCode < bounds.blank) {
+        word.end = bounds.endCode + kCodeLength;
         word.endsStyle = true;
     }
-    word.text = text.mid(p, word.end - p);
     return word;
 }
 
-void CPrintLayout::ApplyLeadingCodes(Word& word, WordPlace& place, bool& lastSelection) {
-    QString& text = word.text;
-    if (text.startsWith(QStringLiteral("{!e"))) {
+void CPrintLayout::ApplyLeadingCodes(const QString& text, Word& word, WordPlace& place,
+                                     bool& lastSelection) {
+    QStringView rest = QStringView(text).sliced(word.at, word.end - word.at);
+    if (rest.startsWith(u"{!e")) {
         if (m_nCurStyle != m_nBaseStyle)
             lastSelection = SetStyle(m_nBaseStyle);
         return;
     }
-    if (text.startsWith(u' ') && m_nCurStyle == m_nBaseStyle) {
+    if (rest.startsWith(u' ') && m_nCurStyle == m_nBaseStyle) {
         place.x += TextWidth(QStringLiteral(" "));
-        text.remove(0, 1);
+        rest = rest.sliced(1);
         ++word.at;
     }
-    if (text.startsWith(QStringLiteral("{!n"))) {
+    if (rest.startsWith(u"{!n")) {
         place.x = place.xStart;
         ++m_nLine;
     }
-    if (text.startsWith(QStringLiteral("{!")) && (text.size() < 3 || text[2] != u'e'))
-        lastSelection = SetStyle(get_style_code(text));
+    if (rest.startsWith(u"{!") && (rest.size() < 3 || rest[2] != u'e'))
+        lastSelection = SetStyle(get_style_code(rest));
 }
 
-void CPrintLayout::FitWord(Word& word, WordPlace& place) {
+bool CPrintLayout::WiderThan(QStringView word, int room, bool longerThanLine,
+                             qsizetype lineChars) const {
+    // The shown width only grows with the characters measured, so once a prefix is wider
+    // the word is too: a word of a megabyte costs what its first lines cost.
+    qsizetype k = longerThanLine ? std::max<qsizetype>(2 * lineChars, 64) : word.size();
+    for (;;) {
+        k = std::min(k, word.size());
+        QString shown = word.first(k).toString();
+        strip_codes(shown);
+        if (TextWidth(shown) > room)
+            return true;
+        if (k == word.size())
+            return false;
+        k *= 2;
+    }
+}
+
+void CPrintLayout::FitWord(const QString& text, Word& word, WordPlace& place) {
     const int avg = m_geo.avg;
     // Where the word goes: a word that starts a line is moved in by the indent.
     auto placed = [&](int at) { return at == place.xStart ? place.lineStart : at; };
-    QString shown = word.text;
-    strip_codes(shown);
-    if (placed(place.x) + TextWidth(shown) > place.limit) {
-        // Its length as it stands in the text, a leading blank and its codes included.
-        const qsizetype rawLength = word.end - word.start;
-        if (rawLength * avg > place.limit - place.lineStart) {
+    QStringView rest = QStringView(text).sliced(word.at, word.end - word.at);
+    // Its length as it stands in the text, a leading blank and its codes included.
+    const qsizetype rawLength = word.end - word.start;
+    const int lineRoom = place.limit - place.lineStart;
+    const bool longerThanLine = rawLength * avg > lineRoom;
+    if (WiderThan(rest, place.limit - placed(place.x), longerThanLine, lineRoom / avg + 1)) {
+        if (longerThanLine) {
             // Longer than a whole line: a piece that fills what is left of this line (or
             // of the next one when not a character is left here).
             int room = (place.limit - placed(place.x)) / avg;
             if (room < 1 && place.x != place.xStart) {
                 place.x = place.xStart;
                 ++m_nLine;
-                room = (place.limit - place.lineStart) / avg;
+                room = lineRoom / avg;
             }
-            const qsizetype cut = CutPoint(word.text, room);
-            if (cut < word.text.size()) {
-                word.text.truncate(cut);
+            const qsizetype cut = CutPoint(rest, room);
+            if (cut < rest.size()) {
+                rest = rest.first(cut);
                 word.end = word.at + cut;
                 word.endsStyle = false; // the end code is in the rest
             }
@@ -523,8 +602,9 @@ void CPrintLayout::FitWord(Word& word, WordPlace& place) {
             ++m_nLine;
         }
     }
-    if (place.x == place.xStart && word.text.startsWith(u' '))
-        word.text.remove(0, 1);
+    if (place.x == place.xStart && rest.startsWith(u' '))
+        rest = rest.sliced(1);
+    word.text = rest.toString();
     place.x = placed(place.x);
 }
 
@@ -534,7 +614,7 @@ bool CPrintLayout::ContinueOnNextPage(int xStart, const WordLayout& how, bool& l
         m_nLine = 1;
     } else {
         if (!add_print_item(xStart, m_nLine * m_geo.lh, QString::fromLatin1(how.moreText))) {
-            Show(how.failureText);
+            ReportFailure(how.failureText);
             return false;
         }
         new_page();
@@ -578,6 +658,8 @@ bool CPrintLayout::print_Multtext(const std::array<QString, 5>& choices, int xSt
     // Beyond the limit: the first choice starts a new line.
     WordPlace place{xStart, xStart + words.indent, limit, m_geo.C * avg};
     for (int i = 0; i < int(choices.size()); ++i) {
+        if (Stopped())
+            break;
         const QString& choice = choices[size_t(i)];
         if (choice.size() < 2)
             continue;
@@ -600,7 +682,7 @@ bool CPrintLayout::print_Multtext(const std::array<QString, 5>& choices, int xSt
         if (!oneAnswerPerLine)
             lastSelection = SetStyle(kStyleBold);
         if (!m_bMeasuring && !add_print_item(place.x, m_nLine * m_geo.lh, letter)) {
-            Show(qx::msg::kUnableToPrintTextLetter);
+            ReportFailure(qx::msg::kUnableToPrintTextLetter);
             result = false;
         } else {
             place.x += 3 * avg;

@@ -6,6 +6,7 @@
 #include "model/pagesettings.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <functional>
@@ -112,7 +113,7 @@ public:
 
     // Style code of the word's first format code ("{!b!}" bold and so on); the base style
     // for any other letter or none.
-    int get_style_code(const QString& word) const;
+    int get_style_code(QStringView word) const;
     // Removes the word's format codes: while it holds "{!" and also "!}" anywhere, the five
     // characters from the first "{!".
     static void strip_codes(QString& word);
@@ -123,6 +124,12 @@ public:
     static QString AnswerLetter(int index);
 
     void SetItemLimit(qsizetype limit) { m_nItemLimit = limit; }
+    // An item was refused for the item limit: the layout lays out nothing more, and only
+    // the first failure it caused is reported.
+    bool Stopped() const { return m_bStopped; }
+    // Shows a failure with the stop icon, unless the item limit stopped the layout and its
+    // failure has been shown.
+    void ReportFailure(const char* text);
 
     // The line counter, and the y of the current line.
     int Line() const { return m_nLine; }
@@ -177,8 +184,15 @@ private:
         int limit;
         int x;
     };
+    // Where the next blank and the next end code of a text stand, kept from one word to the
+    // next.
+    struct WordBounds {
+        qsizetype blank = -1;
+        qsizetype endCode = -1;
+    };
     // One word of the text, with its format codes: it stands in the text from start (a
-    // leading blank included) to end; its text begins at `at`.
+    // leading blank included) to end; from `at` on it is laid out. Its text is set once it
+    // is fitted (the piece, for a word that is split).
     struct Word {
         QString text;
         qsizetype start = 0;
@@ -193,15 +207,18 @@ private:
     bool LayOutWords(QString text, WordPlace& place, const WordLayout& how, bool& lastSelection);
     // The word that starts at p: up to the next blank (it may start with one), or through
     // an end code that comes first.
-    static Word NextWord(const QString& text, qsizetype p);
+    static Word NextWord(const QString& text, qsizetype p, WordBounds& bounds);
     // The codes at the word's start: an end code returns to the base style; otherwise a
     // leading blank in the base style moves x on and leaves the word, a new-line code goes
     // back to x start on the next line, and a style code makes its style current.
-    void ApplyLeadingCodes(Word& word, WordPlace& place, bool& lastSelection);
+    void ApplyLeadingCodes(const QString& text, Word& word, WordPlace& place, bool& lastSelection);
     // Wraps the word to the next line when it passes the limit, or splits it when it is
     // longer than a whole line (the rest becomes the next word); a blank that would start a
     // line leaves it. Moves x to where the word stands.
-    void FitWord(Word& word, WordPlace& place);
+    void FitWord(const QString& text, Word& word, WordPlace& place);
+    // Whether the word, its codes stripped, is wider than room; a word longer than a line
+    // of lineChars characters is measured by growing prefixes.
+    bool WiderThan(QStringView word, int room, bool longerThanLine, qsizetype lineChars) const;
     // The page is full: "more" text and a new page (measuring: the page only counted), and
     // the current style's font again. False after how.failureText when the "more" item could
     // not be added.
@@ -224,6 +241,8 @@ private:
     // Measuring pass (CrossesPage): nothing is added, pages only counted.
     bool m_bMeasuring = false;
     bool m_bFirstSection = true;
+    bool m_bStopped = false;
+    bool m_bStopReported = false;
 
     // The run's state: the settings copy (its bottom margin without the page number lines,
     // which B adds), the measuring fonts, the line counter, the pages begun and the question

@@ -3,7 +3,6 @@
 #include "print/bitmapreference.h"
 #include "print/printlayout.h"
 
-#include "fw/core/messagesink.h"
 #include "model/essaydoc.h"
 #include "model/groupdoc.h"
 #include "model/identdoc.h"
@@ -14,10 +13,6 @@
 #include "messagecatalogue.h"
 
 namespace {
-
-void Show(const char* text) {
-    fw::ShowMessage(QString::fromLatin1(text), fw::Icon::Stop);
-}
 
 QString Label(const char* format, int number) {
     return QString::asprintf(format, number);
@@ -89,7 +84,7 @@ bool CQuestionPrinter::PrintQuestions(const QString& path, int count, Steps&& st
     doc.LoadFile(count); // reports its own failure; the questions read are printed
     bool result = true;
     int n = 1;
-    for (auto pos = doc.GetFirstQuestionPosition(); pos;) {
+    for (auto pos = doc.GetFirstQuestionPosition(); pos && !lay.Stopped();) {
         typename Doc::Question question = *doc.GetNextQuestion(pos);
         lay.BreakPageIfFull();
         QString& text = TextOf(question);
@@ -121,7 +116,7 @@ bool CQuestionPrinter::PrintWithSpace(const QString& path, int count, int type, 
         question.GetQuestion(text, answer);
         if (!lay.add_print_item(lay.LeftMargin() * g.avg, lay.LineY(),
                                 Label(qx::msg::kNumberLabel, n + lay.NumberOffset()))) {
-            Show(failure);
+            lay.ReportFailure(failure);
             result = false;
             return false;
         }
@@ -172,11 +167,11 @@ bool CQuestionPrinter::AddChoiceLabels(int ansX, const QString& answer, int numb
                                        const QString& number) {
     const int y = m_layout.LineY();
     if (!m_layout.add_print_item(ansX, y, answer)) {
-        Show(qx::msg::kUnableToPrintNumberMultChoice);
+        m_layout.ReportFailure(qx::msg::kUnableToPrintNumberMultChoice);
         return false;
     }
     if (!m_layout.add_print_item(numberX, y, number)) {
-        Show(qx::msg::kUnableToPrintNumberMultChoice2);
+        m_layout.ReportFailure(qx::msg::kUnableToPrintNumberMultChoice2);
         return false;
     }
     return true;

@@ -6,11 +6,15 @@
 #include "print/fakeprintdevice.h"
 #include "print/layouttesthelpers.h"
 
+#include "fw/core/crandom.h"
 #include "fw/core/recordingmessagesink.h"
 
 #include "messagecatalogue.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -49,6 +53,41 @@ TEST(LayoutCodes, StripCodesRemovesFiveCharactersPerCodeOnlyWhenAClosingMarkExis
         QString word = QString::fromLatin1(c.word);
         CPrintLayout::strip_codes(word);
         EXPECT_EQ(word, QString::fromLatin1(c.stripped)) << c.word;
+    }
+}
+
+// The rule as it reads, one removal at a time.
+QString StripOneByOne(QString word) {
+    for (qsizetype at = word.indexOf(u"{!"); at >= 0 && word.contains(u"!}");
+         at = word.indexOf(u"{!"))
+        word.remove(at, 5);
+    return word;
+}
+
+TEST(LayoutCodes, StripCodesRemovesWhatTheRuleRemovesOneByOne) {
+    // Every word of up to eight characters from the letters the rule looks at, and longer
+    // random ones: codes made and broken by removals, closing marks before and after.
+    const QString letters = QStringLiteral("{!}ab");
+    std::vector<QString> words{QString()};
+    for (int length = 1; length <= 8; ++length) {
+        const size_t from = words.size();
+        for (size_t w = from - std::min<size_t>(from, size_t(std::pow(5, length - 1))); w < from;
+             ++w)
+            for (const QChar c : letters)
+                words.push_back(words[w] + c);
+    }
+    fw::CRandom random(7);
+    for (int n = 0; n < 2000; ++n) {
+        QString word;
+        const int length = random.rand() % 40;
+        for (int i = 0; i < length; ++i)
+            word += letters[random.rand() % letters.size()];
+        words.push_back(word);
+    }
+    for (const QString& original : words) {
+        QString word = original;
+        CPrintLayout::strip_codes(word);
+        ASSERT_EQ(word, StripOneByOne(original)) << original.toStdString();
     }
 }
 
@@ -116,6 +155,27 @@ TEST_F(LayoutRoutines, PrintTextLaysWordsOutByTheRules) {
         EXPECT_EQ(m_layout.CurStyle(), kStyleNormal) << c.name;
         EXPECT_TRUE(m_sink.empty()) << c.name;
     }
+}
+
+TEST_F(LayoutRoutines, AWordOfManyLinesIsCutIntoWholeLines) {
+    // 300 characters and a bold code from 100, lines of 40. Pieces count the code as it
+    // stands: the fourth shows 35 characters, and the next piece fills that line's end.
+    Prepare();
+    const QString x(150, u'x');
+    const QString y(150, u'y');
+    EXPECT_TRUE(
+        m_layout.print_text(x + QStringLiteral("{!b!}") + y + QStringLiteral(" end"), 100, 5));
+    const QString line = QStringLiteral("1 %1 %2 -1 \"%3\"\n");
+    QString expected;
+    for (int piece = 0; piece < 3; ++piece)
+        expected += line.arg(100).arg(40 + 20 * piece).arg(x.mid(piece * 40, 40));
+    expected += line.arg(100).arg(100).arg(x.right(30) + y.left(5));
+    expected += line.arg(450).arg(100).arg(y.mid(5, 5));
+    for (int piece = 0; piece < 4; ++piece)
+        expected += line.arg(100).arg(120 + 20 * piece).arg(y.mid(10 + piece * 40, 40));
+    expected += QStringLiteral("1 310 180 -1 \"end\"");
+    laytest::ExpectSameItems(items(), Items(expected), "long word");
+    EXPECT_TRUE(m_sink.empty());
 }
 
 TEST_F(LayoutRoutines, AnEmptyTextLeavesEverythingAsItIs) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -273,6 +274,61 @@ TEST_F(WholeLayout, AnItemThatCannotBeAddedIsReportedByItsPrinter) {
         EXPECT_EQ(m_sink.messages().front().text, Msg(c.message)) << c.name;
         EXPECT_EQ(m_sink.messages().front().icon, fw::Icon::Stop) << c.name;
         EXPECT_LE(qsizetype(layout.Items().size()), c.limit) << c.name;
+    }
+}
+
+TEST_F(WholeLayout, TheItemLimitStopsTheLayoutWithOneMessage) {
+    const QString text = QStringLiteral("A question of several words that wraps on the page");
+    const struct {
+        const char* name;
+        qint16 type;
+        QStringList question; // the lines of one question
+        int output;
+    } cases[] = {
+        {"essay", kEssay, {text, "Answer"}, 0},
+        {"identification", kIdentification, {text, "Answer"}, 2},
+        {"true/false", kTrueFalse, {text, "1"}, 0},
+        {"multiple choice", kMultipleChoice, {text, "one", "two", "three", "", "", "0"}, 0},
+        {"multiple choice key", kMultipleChoice, {text, "one", "two", "", "", "", "1"}, 1},
+        {"group answer",
+         kGroupAnswer,
+         {"[~ANSWER~]", "one", "two", "three", "", "", "0", text, "", "", "", "", "", "1"},
+         0},
+        {"matching", kMatching, {text, "An answer of words", "1"}, 0},
+    };
+    for (const auto& c : cases) {
+        for (const qsizetype limit : {1, 7, 40}) {
+            m_sink.clear();
+            CPageSettings s = laytest::CaseSettings();
+            s.m_nOutputType = qint16(c.output);
+            s.m_instructions[size_t(c.type)] = QStringLiteral("Instructions over a line: ") + text;
+            QStringList lines;
+            for (int q = 0; q < 40; ++q)
+                lines += c.question;
+            Section(QStringLiteral(".001"), lines);
+            Section(QStringLiteral(".002"), lines);
+            const int count = c.type == kGroupAnswer ? 80 : 40;
+            const std::unique_ptr<CQxIdxDoc> doc =
+                Doc(s, {{c.type, "First", ".001", qint16(count)},
+                        {c.type, "Second", ".002", qint16(count)}});
+            FakePrintDevice dc(600, 600);
+            CPrintLayout layout;
+            layout.SetItemLimit(limit);
+            const std::string what = std::string(c.name) + ", limit " + std::to_string(limit);
+            layout.print_test(dc, *doc);
+            EXPECT_TRUE(layout.Stopped()) << what;
+            ASSERT_EQ(m_sink.messages().size(), 1u)
+                << what << ": " << m_sink.texts().join(" | ").toStdString();
+            EXPECT_EQ(m_sink.messages().front().icon, fw::Icon::Stop) << what;
+            EXPECT_EQ(qsizetype(layout.Items().size()), limit) << what;
+            // The second section is not begun: its title font is never selected.
+            const auto titleSelections =
+                std::count_if(dc.Calls().begin(), dc.Calls().end(), [](const auto& call) {
+                    return call.kind == FakePrintDevice::Call::Kind::SelectFont &&
+                           call.slot == PrintDevice::FontSlot::Titles;
+                });
+            EXPECT_EQ(titleSelections, 1) << what;
+        }
     }
 }
 
