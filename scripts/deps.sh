@@ -10,7 +10,7 @@ QX_PACKAGES=(
   fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  poppler-utils
+  poppler-utils desktop-file-utils
 )
 
 qx_install_deps() {

@@ -1,5 +1,10 @@
 #include "app/qxapp.h"
+#include "app/selfcheck.h"
+
+#include <cstring>
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--self-check") == 0)
+        return RunSelfCheck(argc, argv);
     return CQxApp::Run(argc, argv);
 }

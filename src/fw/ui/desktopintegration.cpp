@@ -15,15 +15,6 @@ QString xmlEscaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-// A value of a desktop entry: no line breaks, and backslashes doubled.
-QString entryValue(QString text) {
-    text.replace(u'\\', QStringLiteral("\\\\"));
-    text.replace(u'\n', QStringLiteral("\\n"));
-    text.replace(u'\r', QStringLiteral("\\r"));
-    text.replace(u'\t', QStringLiteral("\\t"));
-    return text;
-}
-
 // Writes bytes to path through a temporary file; false when that fails.
 bool writeFile(const QString& path, const QByteArray& bytes) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
@@ -63,6 +54,14 @@ QByteArray DesktopIntegration::mimePackage(const Registration& r) {
             "</mime-info>\n")
             .arg(xmlEscaped(r.mimeType), xmlEscaped(r.mimeComment), xmlEscaped(r.glob));
     return xml.toUtf8();
+}
+
+QString DesktopIntegration::entryValue(QString text) {
+    text.replace(u'\\', QStringLiteral("\\\\"));
+    text.replace(u'\n', QStringLiteral("\\n"));
+    text.replace(u'\r', QStringLiteral("\\r"));
+    text.replace(u'\t', QStringLiteral("\\t"));
+    return text;
 }
 
 QString DesktopIntegration::quoteExecArgument(const QString& argument) {

@@ -47,6 +47,8 @@ public:
     static QByteArray desktopEntry(const Registration& r);
     // One argument of a desktop entry's Exec key, quoted as the desktop entry format asks.
     static QString quoteExecArgument(const QString& argument);
+    // A value of a desktop entry: backslashes doubled, line breaks and tabs escaped.
+    static QString entryValue(QString text);
 
 private:
     void run(const QString& program, const QStringList& arguments) const;

@@ -1,0 +1,46 @@
+#include "setup/runtimemanifest.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace qx::setup {
+
+namespace {
+constexpr qint64 kMaxManifestBytes = 1 << 20;
+}
+
+bool RuntimeManifest::isSafeName(const QString& name) {
+    if (name.isEmpty() || name.startsWith(u'/'))
+        return false;
+    for (QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == u'\\')
+            return false;
+    for (const QString& part : name.split(u'/'))
+        if (part.isEmpty() || part == u"." || part == u"..")
+            return false;
+    return true;
+}
+
+std::optional<QStringList> RuntimeManifest::read(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxManifestBytes)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(kMaxManifestBytes + 1);
+    if (bytes.size() > kMaxManifestBytes)
+        return std::nullopt;
+    QStringList names;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QString name = QFile::decodeName(raw.trimmed());
+        if (name.isEmpty())
+            continue;
+        if (!isSafeName(name))
+            return std::nullopt;
+        names << name;
+    }
+    return names;
+}
+
+} // namespace qx::setup

@@ -1,0 +1,62 @@
+#include "setup/setupfilecopy.h"
+
+#include "setupmessages.h"
+#include "fw/core/filehelpers.h"
+#include "fw/core/messagesink.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace qx::setup {
+
+namespace {
+
+QString text(const char* message, const QString& path) {
+    return QString::fromLatin1(message).arg(path);
+}
+
+} // namespace
+
+bool CopySetupFile(const QString& source, const QString& destination) {
+    const QByteArray sourceName = QFile::encodeName(source);
+    struct stat status {};
+    if (::stat(sourceName.constData(), &status) != 0) {
+        fw::ShowMessage(text(setupmsg::kUnableToFind, source), fw::Icon::Stop);
+        return false;
+    }
+    QFile in(source);
+    // Only a regular file is opened: a pipe or device could block or never end.
+    if (!S_ISREG(status.st_mode) || !in.open(QIODevice::ReadOnly)) {
+        fw::ShowMessage(text(setupmsg::kFileNotFound, source), fw::Icon::Exclamation);
+        return false;
+    }
+    // Writing a file onto itself would empty it.
+    if (fw::IsSameFile(source, destination))
+        return true;
+
+    // The copy is written beside the destination and takes its place only when whole, so a
+    // program or library in use keeps its old file and a failure leaves nothing cut short.
+    QSaveFile out(destination);
+    if (!fw::OpenSaveFile(out)) {
+        fw::ShowMessage(text(setupmsg::kUnableToOpen, destination), fw::Icon::Exclamation);
+        return false;
+    }
+    const bool copied = fw::CopyBlocks(in, out, kCopyBlockSize) == fw::CopyFailure::None;
+    if (!copied || !out.commit()) {
+        out.cancelWriting();
+        fw::ShowMessage(QString::fromLatin1(setupmsg::kCopyFailed), fw::Icon::Exclamation);
+        return false;
+    }
+
+    const QByteArray destinationName = QFile::encodeName(destination);
+    // Permission bits only: set-id bits of a source are never handed on.
+    ::chmod(destinationName.constData(), status.st_mode & 0777);
+    const timespec times[2] = {status.st_atim, status.st_mtim};
+    ::utimensat(AT_FDCWD, destinationName.constData(), times, 0);
+    return true;
+}
+
+} // namespace qx::setup
