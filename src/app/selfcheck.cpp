@@ -1,9 +1,6 @@
 #include "app/selfcheck.h"
 
-#include "messagecatalogue.h"
-#include "fw/core/configlocation.h"
-#include "fw/core/inifile.h"
-#include "fw/core/spellingdictionary.h"
+#include "spell/dictionarylocator.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -31,12 +28,15 @@ int RunSelfCheck(int argc, char** argv) {
     window.show();
     QApplication::processEvents();
 
-    const fw::IniFile ini(fw::ConfigLocation::filePath(QString::fromLatin1(qx::msg::kIniFileName)));
+    const fw::Result<DictionaryLocator::Paths> dictionary = DictionaryLocator::Find();
+    QString base;
+    if (dictionary.ok())
+        base = dictionary->aff.chopped(4); // without ".aff"
     QTextStream out(stdout);
     out << "platform=" << QApplication::platformName() << '\n'
         << "qtcore=" << qtCoreFile() << '\n'
         << "plugins=" << QLibraryInfo::path(QLibraryInfo::PluginsPath) << '\n'
-        << "dictionary=" << fw::SpellingDictionary::find(ini) << '\n';
+        << "dictionary=" << base << '\n';
     out.flush();
     return window.isVisible() ? 0 : 1;
 }

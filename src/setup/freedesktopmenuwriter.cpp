@@ -1,10 +1,9 @@
 #include "setup/freedesktopmenuwriter.h"
 
-#include "fw/core/filehelpers.h"
+#include "fw/core/wholefilewrite.h"
 #include "fw/ui/desktopintegration.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace qx::setup {
 
@@ -14,8 +13,7 @@ const QString kBaseName = QStringLiteral("quendrix-for-windows");
 const QString kCategory = QStringLiteral("X-Quendrix-for-Windows");
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return fw::OpenSaveFile(file) && fw::WriteAll(file, bytes) && file.commit();
+    return fw::WriteWholeFile(path, bytes).ok();
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "setupmessages.h"
 #include "fw/core/filehelpers.h"
 #include "fw/core/messagesink.h"
+#include "fw/core/wholefilewrite.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,14 +39,16 @@ bool CopySetupFile(const QString& source, const QString& destination) {
 
     // The copy is written beside the destination and takes its place only when whole, so a
     // program or library in use keeps its old file and a failure leaves nothing cut short.
-    QSaveFile out(destination);
-    if (!fw::OpenSaveFile(out)) {
+    const fw::WriteOutcome written = fw::WriteWholeFile(destination, [&in](QIODevice& out) {
+        return fw::CopyBlocks(in, out, kCopyBlockSize) == fw::CopyFailure::None
+                   ? fw::Status()
+                   : fw::Status(fw::Error::fileError());
+    });
+    if (written.failed == fw::WriteStep::Open) {
         fw::ShowMessage(text(setupmsg::kUnableToOpen, destination), fw::Icon::Exclamation);
         return false;
     }
-    const bool copied = fw::CopyBlocks(in, out, kCopyBlockSize) == fw::CopyFailure::None;
-    if (!copied || !out.commit()) {
-        out.cancelWriting();
+    if (!written) {
         fw::ShowMessage(QString::fromLatin1(setupmsg::kCopyFailed), fw::Icon::Exclamation);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "fw/core/configlocation.h"
 #include "fw/core/inifile.h"
+#include "fw/core/spellingdictionary.h"
 
 #include "messagecatalogue.h"
 
@@ -26,9 +27,12 @@ bool BothExist(const DictionaryLocator::Paths& paths) {
 } // namespace
 
 std::optional<DictionaryLocator::Paths> DictionaryLocator::InstalledDictionary() {
-    // The installation program's registration record is read here once it exists; until
-    // then there is no installed dictionary and the system's is used.
-    return std::nullopt;
+    const fw::IniFile profile(
+        fw::ConfigLocation::filePath(QString::fromLatin1(qx::msg::kIniFileName)));
+    const std::optional<QString> base = fw::SpellingDictionary::installed(profile);
+    if (!base)
+        return std::nullopt;
+    return Paths{*base + QStringLiteral(".aff"), *base + QStringLiteral(".dic")};
 }
 
 QString DictionaryLocator::ConfiguredName() {

@@ -12,8 +12,9 @@ namespace {
 
 class SpellingRegistrarTest : public ::testing::Test {
 protected:
+    static QString systemDictionary() { return QStringLiteral("/usr/share/hunspell/en_US"); }
     void SetUp() override {
-        if (!fw::SpellingDictionary::pairExists(fw::SpellingDictionary::defaultPath()))
+        if (!fw::SpellingDictionary::pairExists(systemDictionary()))
             GTEST_SKIP() << "the en_US Hunspell dictionary is not installed (hunspell-en-us)";
         ini = dir.filePath(QStringLiteral("quendrix.ini"));
     }
@@ -21,13 +22,13 @@ protected:
         const QString base = dir.filePath(folderName) + QStringLiteral("/en_US");
         QDir().mkpath(QFileInfo(base).absolutePath());
         for (const char* ending : {".aff", ".dic"})
-            EXPECT_TRUE(QFile::copy(fw::SpellingDictionary::defaultPath() + QLatin1String(ending),
+            EXPECT_TRUE(QFile::copy(systemDictionary() + QLatin1String(ending),
                                     base + QLatin1String(ending)));
         return base;
     }
     QString recorded() const {
         return fw::IniFile(ini).GetProfileString(QStringLiteral("Spelling"),
-                                                 QStringLiteral("Dictionary"));
+                                                 QStringLiteral("Installed"));
     }
 
     QTemporaryDir dir;
@@ -39,7 +40,7 @@ TEST_F(SpellingRegistrarTest, WorkingDictionaryIsRecordedAndFoundByTheProgram) {
     SpellingRegistrar registrar(ini);
     ASSERT_TRUE(registrar.registerComponent(base));
     EXPECT_EQ(recorded(), base);
-    EXPECT_EQ(fw::SpellingDictionary::find(fw::IniFile(ini)), base);
+    EXPECT_EQ(fw::SpellingDictionary::installed(fw::IniFile(ini)), base);
 }
 
 TEST_F(SpellingRegistrarTest, DictionaryThatDoesNotWorkIsRefusedAndNotRecorded) {
@@ -62,10 +63,8 @@ TEST_F(SpellingRegistrarTest, DictionaryThatDoesNotWorkIsRefusedAndNotRecorded) 
         QDir(base + QStringLiteral(".aff")).removeRecursively();
         QFile::remove(base + QStringLiteral(".aff"));
         QFile::remove(base + QStringLiteral(".dic"));
-        QFile::copy(fw::SpellingDictionary::defaultPath() + QStringLiteral(".aff"),
-                    base + QStringLiteral(".aff"));
-        QFile::copy(fw::SpellingDictionary::defaultPath() + QStringLiteral(".dic"),
-                    base + QStringLiteral(".dic"));
+        QFile::copy(systemDictionary() + QStringLiteral(".aff"), base + QStringLiteral(".aff"));
+        QFile::copy(systemDictionary() + QStringLiteral(".dic"), base + QStringLiteral(".dic"));
         c.damage();
         SpellingRegistrar registrar(ini);
         EXPECT_FALSE(registrar.registerComponent(base));

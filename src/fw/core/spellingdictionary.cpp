@@ -5,22 +5,18 @@
 
 namespace fw {
 
-QString SpellingDictionary::defaultPath() {
-    return QStringLiteral("/usr/share/hunspell/en_US");
-}
-
 bool SpellingDictionary::pairExists(const QString& base) {
     return QFileInfo(base + QStringLiteral(".aff")).isFile() &&
            QFileInfo(base + QStringLiteral(".dic")).isFile();
 }
 
-QString SpellingDictionary::find(const IniFile& ini) {
+std::optional<QString> SpellingDictionary::installed(const IniFile& ini) {
     const QString recorded =
         ini.GetProfileString(QString::fromLatin1(kSection), QString::fromLatin1(kKey));
     // A relative record would depend on the folder the program was started from.
     if (!recorded.isEmpty() && QDir::isAbsolutePath(recorded) && pairExists(recorded))
         return recorded;
-    return defaultPath();
+    return std::nullopt;
 }
 
 Status SpellingDictionary::record(IniFile& ini, const QString& base) {
