@@ -128,7 +128,7 @@ bool CSectionFormView::OnUpdateCommand(fw::CommandState& state) {
 QMenu* CSectionFormView::makeContextMenu(QWidget* parent) const {
     if (!m_registry)
         return nullptr;
-    return fw::MenuBuilder(*m_registry).buildPopup(qx::res::kMenu1088, 0, parent);
+    return fw::MenuBuilder(*m_registry).buildContextMenu(qx::res::kMenu1088, 0, parent);
 }
 
 void CSectionFormView::OnInitialUpdate() {

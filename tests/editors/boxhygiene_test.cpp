@@ -1,6 +1,10 @@
 #include "editors/editortestsupport.h"
 #include "commandids.h"
+#include "commands.h"
 #include "messagecatalogue.h"
+#include "fw/ui/commandregistry.h"
+
+#include <QMenu>
 
 #include <QAction>
 #include <QApplication>
@@ -154,6 +158,44 @@ TEST_F(KeysInAWindow, TheAnswerBoxKeepsItsOwnKeys) {
     answer->selection(start, end);
     EXPECT_EQ(end - start, 2); // select-all of "a1"
     EXPECT_TRUE(view->answersOpen());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KeysInAWindow, ARightClickTakesTheFocusBeforeAnyMenu) {
+    ASSERT_EQ(view->focusSlot(), 0);
+    QTest::mousePress(view->box(2)->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(view->box(2)->hasFocus());
+    EXPECT_EQ(view->focusSlot(), 2);
+    EXPECT_EQ(view->prevFocusSlot(), 0);
+}
+
+TEST(QuestionBoxMenu, OffersTheQuestionAndTextCommandsOfTheSection) {
+    fw::CommandRegistry registry;
+    registry.add(qx::res::kCommands);
+    CEssayView view(&registry);
+    std::unique_ptr<QMenu> menu(view.makeContextMenu(nullptr));
+    ASSERT_NE(menu, nullptr);
+    std::function<QStringList(QMenu*)> describe = [&](QMenu* m) {
+        QStringList out;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator())
+                out << "-";
+            else if (a->menu())
+                out << a->text() + "[" + describe(a->menu()).join(',') + "]";
+            else
+                out << QStringLiteral("%1=%2").arg(a->text()).arg(a->property("commandId").toInt());
+        }
+        return out;
+    };
+    EXPECT_EQ(describe(menu.get()),
+              QStringList({"&Insert Question=32787", "&Delete Question=32788",
+                           "&Edit[Cu&t =57635,&Copy =57634,&Paste=57637]", "-",
+                           "C&haracter[&Bold=32816,&Italic=32817,&Underline=32818,"
+                           "&Subscript=32819,Su&perscript=32820]",
+                           "&New Line=32822", "-", "&Spell Check=32836", "&Answer=32784"}));
 }
 
 } // namespace
