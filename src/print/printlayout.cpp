@@ -347,9 +347,11 @@ bool CPrintLayout::print_heading() {
         QString text = *left[k];
         const bool hasText = text.size() > 1;
         if (hasText && result) {
-            const qsizetype room = std::max(0, x2 / avg - 2);
-            if (x1 + TextWidth(text) >= x2 && text.size() > room)
-                text.truncate(room);
+            // A text that would reach the student fields keeps what ends a character before
+            // them, as measured in its font (characters differ in width, and it starts at
+            // the left margin, not at the page's edge).
+            if (x1 + TextWidth(text) >= x2)
+                text.truncate(LengthWithin(text, x2 - x1 - avg + 1));
             if (!add_print_item(x1, m_nLine * lh, text)) {
                 ReportFailure(qx::msg::kUnableToPrintHeadingLine[k]);
                 result = false;
@@ -372,6 +374,20 @@ bool CPrintLayout::print_heading() {
     }
     m_nLine += 2;
     return result;
+}
+
+qsizetype CPrintLayout::LengthWithin(const QString& text, int width) const {
+    // Widths grow with the characters taken: the longest start narrower than width.
+    qsizetype fits = 0;
+    qsizetype over = text.size() + 1;
+    while (over - fits > 1) {
+        const qsizetype mid = fits + (over - fits) / 2;
+        if (TextWidth(text.left(mid)) < width)
+            fits = mid;
+        else
+            over = mid;
+    }
+    return fits;
 }
 
 bool CPrintLayout::start_secton(const QString& title, int type) {

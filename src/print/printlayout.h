@@ -223,6 +223,8 @@ private:
     // the current style's font again. False after how.failureText when the "more" item could
     // not be added.
     bool ContinueOnNextPage(int xStart, const WordLayout& how, bool& lastSelection);
+    // The number of text's first characters that measure less than width together.
+    qsizetype LengthWithin(const QString& text, int width) const;
     // True when a line of text fits on the page and every text of the test has at least
     // one character of room; shows the message otherwise.
     bool CheckRoom(const CQxIdxDoc& doc);

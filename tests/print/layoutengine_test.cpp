@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -443,6 +444,62 @@ TEST_F(LayoutRoutines, HeadingFieldsFarRightOnAWidePageAndHeadingLengths) {
                                        .arg(Repeat('h', 38), Repeat('i', 39), Repeat('j', 40))),
                              "wide");
     EXPECT_EQ(m_layout.Line(), 2 + 3 + 2);
+}
+
+// The left texts of the heading end before the student fields, measured: on the 600 page
+// they start at 50 and the fields at 250, so a text that fits may reach 249 and one that is
+// cut ends a character before, at 240; on the 1500 page the fields stand at 900. Wide
+// letters ('W', 20 pixels) and narrow ones ('i', 5) count as what they measure.
+TEST_F(LayoutRoutines, HeadingTextsAreCutToEndBeforeTheStudentFields) {
+    const QString longTitle =
+        QStringLiteral("Final Examination in General Science for Second Semester");
+    const struct {
+        const char* name;
+        int horz;
+        QString text;
+        QString printed;
+    } cases[] = {
+        {"a text that fits stays whole", 600, Repeat('a', 19), Repeat('a', 19)},
+        {"even when it ends closer than a character", 600, Repeat('a', 19) + u'i',
+         Repeat('a', 19) + u'i'},
+        {"one that reaches the fields loses what reaches them", 600, Repeat('a', 20),
+         Repeat('a', 19)},
+        // Four narrow i's: 21 characters end at 240.
+        {"a long title ends before the fields", 600, longTitle, longTitle.left(21)},
+        {"wide letters are cut by their width", 600, Repeat('W', 12), Repeat('W', 9)},
+        {"a mixed text", 600, QStringLiteral("WWWWWaaaaaaaaaaaaa"),
+         QStringLiteral("WWWWWaaaaaaaaa")},
+        {"on a wide page the long title fits", 1500, longTitle, longTitle},
+        {"and a longer one is cut there", 1500, Repeat('b', 90), Repeat('b', 84)},
+    };
+    for (const auto& c : cases) {
+        for (int row = 0; row < 3; ++row) {
+            CPageSettings s = laytest::CaseSettings();
+            s.m_bPrintStdHeading = 1;
+            s.m_strHeading1 = s.m_strHeading2 = s.m_strHeading3 = QStringLiteral("Name");
+            QString* const texts[] = {&s.m_strTitle, &s.m_strTeacher, &s.m_strClass};
+            *texts[row] = c.text;
+            Prepare(s, c.horz, 600);
+            m_dc->SetCharWidths({{u'W', 200}, {u'i', 50}});
+            EXPECT_TRUE(m_layout.print_heading()) << c.name;
+            const int fields = c.horz == 600 ? 250 : 900;
+            const int y = 40 + 20 * row;
+            const auto left = std::find_if(items().begin(), items().end(), [&](const auto& i) {
+                return i.m_y == y && i.m_x == 50;
+            });
+            ASSERT_NE(left, items().end()) << c.name << " row " << row;
+            EXPECT_EQ(left->m_strText, c.printed) << c.name << " row " << row;
+            // A text that reached the fields ends a character (10) before them.
+            if (left->m_strText != c.text) {
+                EXPECT_LE(50 + m_dc->TextExtent(left->m_strText) + 10, fields) << c.name;
+            }
+            EXPECT_LT(50 + m_dc->TextExtent(left->m_strText), fields) << c.name;
+            const auto field = std::find_if(items().begin(), items().end(), [&](const auto& i) {
+                return i.m_y == y && i.m_x == fields;
+            });
+            EXPECT_NE(field, items().end()) << c.name << " row " << row;
+        }
+    }
 }
 
 TEST_F(LayoutRoutines, HeadingRowsWithoutTextOrFieldsTakeNoLine) {

@@ -13,9 +13,12 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -92,8 +95,14 @@ protected:
     }
 
     QString PrintSections(int output, int& pages, const std::vector<SectionRecord>& sections) {
-        const std::unique_ptr<CQxIdxDoc> doc = Doc(Settings(output), sections);
-        const QString path = QDir(dir()).filePath(QStringLiteral("test-%1.pdf").arg(output));
+        return PrintWith(Settings(output), QStringLiteral("test-%1.pdf").arg(output), pages,
+                         sections);
+    }
+
+    QString PrintWith(const CPageSettings& settings, const QString& name, int& pages,
+                      const std::vector<SectionRecord>& sections) {
+        const std::unique_ptr<CQxIdxDoc> doc = Doc(settings, sections);
+        const QString path = QDir(dir()).filePath(name);
         QPdfWriter writer(path);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                          QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
@@ -212,6 +221,57 @@ QByteArray SixteenColourPicture(int width, int height) {
     info.bitCount = 4;
     return dibfixture::File(dibfixture::InfoHeader(info), dibfixture::Palette(colors),
                             dibfixture::Rows(rows));
+}
+
+// A word of a PDF and its box, in points, as pdftotext -bbox gives them.
+struct PdfWord {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+std::vector<PdfWord> PdfWords(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+// A title, teacher and class longer than the room before the student fields end before
+// "Name ___", "Student No. ___" and "Date ___" start, on the printed page.
+TEST_F(PrintToPdf, LongHeadingTextsEndBeforeTheStudentFields) {
+    CPageSettings s = Settings(0);
+    s.m_strTitle = QStringLiteral("Final Examination in General Science for Second Semester");
+    s.m_strTeacher = QStringLiteral("Mrs. Wilhelmina Montgomery-Worthington, Head of Science");
+    s.m_strClass = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    int pages = 0;
+    const QString pdf =
+        PrintWith(s, QStringLiteral("long-title.pdf"), pages, {{kEssay, "Essays", ".001", 2}});
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    ASSERT_FALSE(words.empty());
+    for (const char* field : {"Name", "Student", "Date"}) {
+        const auto start = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) {
+            return w.text == QLatin1String(field);
+        });
+        ASSERT_NE(start, words.end()) << field;
+        int before = 0;
+        for (const PdfWord& w : words) {
+            const bool sameLine = w.yMin < start->yMax && start->yMin < w.yMax;
+            if (!sameLine || w.xMin >= start->xMin)
+                continue;
+            ++before;
+            EXPECT_LT(w.xMax, start->xMin) << w.text.toStdString() << " runs into " << field;
+        }
+        EXPECT_GT(before, 0) << "no text before " << field;
+    }
 }
 
 // A picture goes into the PDF pixel for pixel: extracted again it equals the bitmap read
