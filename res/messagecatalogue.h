@@ -176,9 +176,17 @@ inline constexpr const char* kOnlyTestIndex =
     "Only Test Index files (*.idx) may be opened by the File Open command";
 inline constexpr const char* kToolBarSizeNextStart =
     "The tool bar size will change the next time you start Quendrix";
-// Document strings of the test and section windows: filter name and extension.
+// The file box captions of File Open and Print Batch, and the File menu's first recent-file
+// item while the list is empty.
+inline constexpr const char* kOpenCaption = "Open";
+inline constexpr const char* kRecentFilePlaceholder = "Recent File";
+// Document strings of the test and section windows: filter name and extension, and the
+// test file type's name the desktop shows.
 inline constexpr const char* kTestFilterName = "TEST Files (*.idx)";
 inline constexpr const char* kTestFilterExt = ".idx";
+inline constexpr const char* kTestFileTypeName = "TEST File Type";
+// Print Batch's own label of the same filter.
+inline constexpr const char* kPrintBatchFilterName = "Tests (*.idx)";
 inline constexpr const char* kSectionFilterName = "SECTION Files (*.999)";
 inline constexpr const char* kSectionFilterExt = ".999";
 // What a new test or section file holds before its first save.

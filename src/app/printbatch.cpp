@@ -179,8 +179,8 @@ void RunPrintBatchCommand(QWidget* parent) {
         if (!prompter)
             return QString();
         fw::FilePrompter::Request request;
-        request.title = QStringLiteral("Open");
-        request.filterName = QStringLiteral("Tests (*.idx)");
+        request.title = QString::fromLatin1(qx::msg::kOpenCaption);
+        request.filterName = QString::fromLatin1(qx::msg::kPrintBatchFilterName);
         // Any name will do: only the folder counts.
         request.initialPath = QStringLiteral("PATH");
         request.save = false;

@@ -247,7 +247,7 @@ void CQxApp::RegisterFileTypes() {
         desktop.setRunner(m_options.desktopRunner);
     fw::DesktopIntegration::Registration registration;
     registration.executable = QCoreApplication::applicationFilePath();
-    registration.mimeComment = QStringLiteral("TEST File Type");
+    registration.mimeComment = text(qx::msg::kTestFileTypeName);
     desktop.registerFileTypes(registration);
 }
 
@@ -323,7 +323,7 @@ void CQxApp::OnFileOpen() {
     if (!prompter)
         return;
     fw::FilePrompter::Request request;
-    request.title = QStringLiteral("Open");
+    request.title = text(qx::msg::kOpenCaption);
     request.filterName = text(qx::msg::kTestFilterName);
     request.save = false;
     const QString path = prompter->prompt(request);
@@ -380,7 +380,8 @@ void CQxApp::UpdateRecentFileMenu() {
             action->setText(m_recentFiles.MenuText(i));
             action->setVisible(true);
         } else if (i == 0) {
-            action->setText(QStringLiteral("Recent File")); // stays, disabled, as a place holder
+            // Stays, disabled, as a place holder.
+            action->setText(text(qx::msg::kRecentFilePlaceholder));
             action->setVisible(true);
         } else {
             action->setVisible(false);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -227,6 +228,7 @@ TEST_F(StartUp, RegistersTheTestFileTypeWhenMissing) {
     const QByteArray mime = readBytes(data.path() + "/mime/packages/quendrix.xml");
     EXPECT_TRUE(mime.contains("application/x-quendrix-test")) << mime.constData();
     EXPECT_TRUE(mime.contains("*.idx"));
+    EXPECT_TRUE(mime.contains("<comment>TEST File Type</comment>"));
     const QByteArray entry = readBytes(data.path() + "/applications/quendrix.desktop");
     EXPECT_TRUE(entry.contains("MimeType=application/x-quendrix-test")) << entry.constData();
     EXPECT_FALSE(ran.isEmpty());
@@ -462,6 +464,24 @@ TEST_F(Files, NewCancelledDoesNothing) {
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
+// File Open and Print Batch label their filters in their own words, but both show tests.
+TEST_F(Files, TheOpenBoxesForTestsFilterTheSameFiles) {
+    start({"-e"});
+    run(qx::cmd::kFileOpen);   // no answer: Cancel
+    run(qx::cmd::kPrintBatch); // likewise
+    ASSERT_EQ(prompter.requests.size(), 2u);
+    EXPECT_EQ(prompter.requests[0].filterName, "TEST Files (*.idx)");
+    EXPECT_EQ(prompter.requests[1].filterName, "Tests (*.idx)");
+    static const QRegularExpression kPattern(QStringLiteral("\\(([^()]*)\\)$"));
+    for (const fw::FilePrompter::Request& request : prompter.requests) {
+        EXPECT_EQ(request.title, "Open");
+        EXPECT_FALSE(request.save);
+        EXPECT_EQ(kPattern.match(request.filterName).captured(1),
+                  u'*' + text(qx::msg::kTestFilterExt))
+            << qPrintable(request.filterName);
+    }
+}
+
 TEST_F(Files, OpenVersion1TestAsksBeforeConverting) {
     writeBytes(path("OLD.IDX"), version1Index("Biology", 0, 0, "Plants", ".001"));
     start({"-e"});
@@ -540,6 +560,7 @@ TEST_F(Files, RecentFileListFollowsOpensAndForgetsMissingFiles) {
     apptest::makeTest(dir.path(), "TWO", {});
     start({"-e"});
     EXPECT_FALSE(app->registry().query(qx::cmd::kFileMru1).enabled);
+    EXPECT_EQ(app->registry().action(qx::cmd::kFileMru1)->text(), "Recent File");
     app->OpenDocumentFile(path("one.idx"));
     app->OpenDocumentFile(path("TWO.idx"));
     EXPECT_EQ(app->recentFiles().paths(), QStringList({path("TWO.idx"), path("one.idx")}));

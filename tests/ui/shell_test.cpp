@@ -164,6 +164,7 @@ TEST(DesktopIntegration, WritesMissingFilesIntoTheDataFolderAndRefreshesCaches) 
     });
     fw::DesktopIntegration::Registration r;
     r.executable = "/opt/my apps/quendrix";
+    r.mimeComment = "TEST File Type";
     EXPECT_EQ(desktop.registerFileTypes(r), 2);
 
     const QByteArray mime = readAll(data.filePath("mime/packages/quendrix.xml"));

@@ -150,7 +150,7 @@ bool Document::DoSave(const QString& path) {
         if (!prompter)
             return false;
         FilePrompter::Request request;
-        request.title = QStringLiteral("Save As");
+        request.title = QString::fromLatin1(strings::kSaveAsCaption);
         request.filterName = SaveAsFilterName();
         request.defaultSuffix = SaveAsSuffix();
         request.initialPath = m_pathName.isEmpty() ? m_title : m_pathName;

@@ -5,6 +5,7 @@ namespace fw {
 // Texts the document framework itself shows.
 namespace strings {
 inline constexpr const char* kSaveChanges = "Save changes to %1?";
+inline constexpr const char* kSaveAsCaption = "Save As";
 inline constexpr const char* kFailedToOpen = "Failed to open document.";
 inline constexpr const char* kCannotOpenFile = "Unable to open %1.";
 inline constexpr const char* kCannotReadFile =

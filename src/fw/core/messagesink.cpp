@@ -18,7 +18,8 @@ public:
 MessageSink* g_sink = nullptr;
 
 QString& title() {
-    static QString t = QStringLiteral("Quendrix for Windows");
+    static QString t; // the program sets its own at start
+
     return t;
 }
 

@@ -18,7 +18,7 @@ public:
         QString appId = QStringLiteral("quendrix"); // file names of the package and entry
         QString appName = QStringLiteral("Quendrix");
         QString mimeType = QStringLiteral("application/x-quendrix-test");
-        QString mimeComment = QStringLiteral("TEST File Type");
+        QString mimeComment;                    // the file type's name the desktop shows
         QString glob = QStringLiteral("*.idx"); // matched ignoring case by the desktop
         QString executable;                     // absolute path of the program
         QString icon;                           // icon name or path; none when empty

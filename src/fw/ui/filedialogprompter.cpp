@@ -1,5 +1,7 @@
 #include "fw/ui/filedialogprompter.h"
 
+#include "fw/ui/uistrings.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -33,7 +35,7 @@ void FileDialogPrompter::configure(QFileDialog& dialog, const Request& request,
     QStringList filters;
     if (!request.filterName.isEmpty())
         filters << request.filterName;
-    filters << QStringLiteral("All Files (*)");
+    filters << QString::fromLatin1(uistrings::kAllFilesFilter);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(request.defaultSuffix);
     // A bare name or none says nothing of the folder: the box starts where the teacher was.

@@ -10,6 +10,8 @@ inline constexpr const char* kWhatsThis = "What's This?";
 inline constexpr const char* kNoHelpTopic = "No Help topic is associated with this item.";
 inline constexpr const char* kHelpCaption = "%1 Help";
 inline constexpr const char* kWindowListEntry = "&%1 %2";
+// The file box's last filter, after the document's own.
+inline constexpr const char* kAllFilesFilter = "All Files (*)";
 // Font chooser.
 inline constexpr const char* kFontCaption = "Font";
 inline constexpr const char* kFontFace = "&Font:";
