@@ -4,7 +4,13 @@
 #include "fw/ui/dataexchange.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProgressBar>
+#include <QWindow>
+
+namespace {
+constexpr int kExposeWaitMs = 1000;
+}
 
 CProgressDlg::CProgressDlg(QWidget* parent)
     : fw::ResourceDialog(qx::setupres::kProgressDialog, parent) {
@@ -36,9 +42,13 @@ bool CProgressDlg::start() {
     show();
     raise();
     UpdateData(false);
-    repaint();
-    // One pass so the window system draws it before the run starts copying.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The run handles no events, and a window the window system has not exposed yet paints
+    // nothing: wait (briefly) until it is there, so every later repaint shows.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < kExposeWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    drawNow(this);
     return true;
 }
 
@@ -46,18 +56,25 @@ void CProgressDlg::setStatus(const QString& status) {
     m_strStatus = status;
     if (m_created) {
         UpdateData(false);
-        repaint();
+        drawNow(this);
     }
 }
 
 void CProgressDlg::setRange(int maximum) {
     m_progress->setRange(0, maximum);
-    m_progress->repaint();
+    drawNow(m_progress);
 }
 
 void CProgressDlg::setPosition(int position) {
     m_progress->setValue(position);
-    m_progress->repaint();
+    drawNow(m_progress);
+}
+
+void CProgressDlg::drawNow(QWidget* widget) {
+    widget->repaint();
+    // The painting reaches the window system only when its queue is sent, which the event
+    // loop does; the user's input stays queued until the run is over.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void CProgressDlg::finish() {

@@ -30,6 +30,9 @@ protected:
     void OnInitDialog() override;
 
 private:
+    // Paints widget and hands the painting to the window system at once.
+    static void drawNow(QWidget* widget);
+
     QProgressBar* m_progress = nullptr;
     QString m_strStatus;
     bool m_created = false;
