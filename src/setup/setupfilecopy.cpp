@@ -53,6 +53,8 @@ bool CopySetupFile(const QString& source, const QString& destination) {
         return false;
     }
 
+    // The times as they are after the copy read the source.
+    ::stat(sourceName.constData(), &status);
     const QByteArray destinationName = QFile::encodeName(destination);
     // Permission bits only: set-id bits of a source are never handed on.
     ::chmod(destinationName.constData(), status.st_mode & 0777);

@@ -24,8 +24,9 @@ TEST_F(InstallTest, WholeRunCopiesRecordsWritesMenuAndRegisters) {
         const QString name = QString::fromLatin1(file.name);
         SCOPED_TRACE(file.name);
         ASSERT_TRUE(QFileInfo(t + name).isFile());
-        EXPECT_EQ(readAll(t + name), readAll(src + name));
+        // Times before the contents: reading a file may move its access time.
         const struct stat from = statOf(src + name), to = statOf(t + name);
+        EXPECT_EQ(readAll(t + name), readAll(src + name));
         EXPECT_EQ(to.st_mtim.tv_sec, from.st_mtim.tv_sec);
         EXPECT_EQ(to.st_mtim.tv_nsec, from.st_mtim.tv_nsec);
         EXPECT_EQ(to.st_atim.tv_sec, from.st_atim.tv_sec);
