@@ -1,13 +1,13 @@
 #pragma once
 
 #include "editors/answerformview.h"
+#include "editors/questionplace.h"
 
 #include <QString>
 #include <QStringList>
 
 // The answer views over a section document Doc whose questions are a text and an answer
-// (GetQuestion and SetQuestion with both). Questions are reached by number through a
-// remembered place in the list, so paging costs the same in a section of any size.
+// (GetQuestion and SetQuestion with both).
 template <class Doc> class TTextAnswerView : public CAnswerFormView {
 public:
     using CAnswerFormView::CAnswerFormView;
@@ -19,36 +19,8 @@ protected:
     using Question = typename Doc::Question;
 
     // Question n (1..count), or null.
-    Question* At(int n) const {
-        Doc* doc = GetTypedDoc();
-        if (!doc || n < 1 || n > doc->GetQuestionCount())
-            return nullptr;
-        if (!m_place || m_placeDoc != doc || m_placeCount != doc->GetQuestionCount() ||
-            m_placeGeneration != doc->ListGeneration()) {
-            m_place = doc->GetFirstQuestionPosition();
-            m_placeNumber = 1;
-            m_placeDoc = doc;
-            m_placeCount = doc->GetQuestionCount();
-            m_placeGeneration = doc->ListGeneration();
-        }
-        // From the remembered place or from the nearer end of the list.
-        if (n < m_placeNumber && n - 1 < m_placeNumber - n) {
-            m_place = doc->GetFirstQuestionPosition();
-            m_placeNumber = 1;
-        }
-        while (m_placeNumber < n) {
-            doc->GetNextQuestion(m_place);
-            ++m_placeNumber;
-        }
-        while (m_placeNumber > n) {
-            doc->GetPrevQuestion(m_place);
-            --m_placeNumber;
-        }
-        return doc->GetQuestionAt(m_place);
-    }
-    Position PositionOf(int n) const { return At(n) ? m_place : Position(); }
-    // Starts the next walk from the head of the list.
-    void ForgetPlace() const { m_place = Position(); }
+    Question* At(int n) const { return m_place.At(GetTypedDoc(), n); }
+    Position PositionOf(int n) const { return m_place.PositionOf(GetTypedDoc(), n); }
 
     QString StoredText(int n) const override {
         QString text, answer;
@@ -86,16 +58,15 @@ protected:
         Doc* doc = GetTypedDoc();
         if (!doc)
             return;
-        if (At(n))
-            doc->InsertQuestionAfter(m_place);
+        if (const Position pos = PositionOf(n))
+            doc->InsertQuestionAfter(pos);
         else
             doc->AddQuestion(QString(), QString());
-        ForgetPlace();
     }
     void DeleteQuestionAt(int n) override {
-        if (Doc* doc = GetTypedDoc(); doc && At(n)) {
-            const Position pos = m_place;
-            ForgetPlace();
+        Doc* doc = GetTypedDoc();
+        if (const Position pos = PositionOf(n); doc && pos) {
+            m_place.Forget();
             doc->DeleteQuestion(pos);
         }
     }
@@ -110,9 +81,5 @@ protected:
     }
 
 private:
-    mutable Position m_place;
-    mutable int m_placeNumber = 0;
-    mutable Doc* m_placeDoc = nullptr;
-    mutable int m_placeCount = -1;
-    mutable unsigned long m_placeGeneration = 0;
+    mutable TQuestionPlace<Doc> m_place;
 };
