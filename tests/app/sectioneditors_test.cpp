@@ -5,8 +5,10 @@
 #include "model/identdoc.h"
 #include "fw/ui/questionedit.h"
 #include "app/apptestsupport.h"
+#include "support/filesizelimit.h"
 #include "commandids.h"
 #include "menus.h"
+#include "messagecatalogue.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -130,6 +132,31 @@ TEST_F(SectionEditors, TypedQuestionsAndAnswersReachTheFilesAndComeBack) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->box(2)->text(), "Define osmosis.");
     EXPECT_EQ(again->label(2)->text(), "3.");
+}
+
+TEST_F(SectionEditors, AFullDiskKeepsTheOldFileAndTheEditUntilASaveSucceeds) {
+    openTest();
+    const QByteArray before = apptest::readBytes(path("BIO.001"));
+    CEssayView* essay = openSection<CEssayView>(0);
+    ASSERT_NE(essay, nullptr);
+    // A long edit, so the new file cannot fit under the limit that the old one fits.
+    typeInto(essay, 1, QString(200, u'x'));
+    sink.clear();
+    {
+        ScopedFileSizeLimit limit(before.size() + 16);
+        run(qx::cmd::kFileSave);
+    }
+    ASSERT_FALSE(sink.empty()); // the failure is told, with the section's own message
+    EXPECT_EQ(sink.texts().front(), QString::fromLatin1(qx::msg::kSectionFile[0].save));
+    EXPECT_EQ(apptest::readBytes(path("BIO.001")), before);
+    EXPECT_TRUE(essay->GetSectionDoc()->IsModified());
+    EXPECT_EQ(storedCount(0), 2);
+
+    sink.clear();
+    ASSERT_TRUE(run(qx::cmd::kFileSave));
+    EXPECT_TRUE(sink.empty()) << qPrintable(sink.texts().join('\n'));
+    EXPECT_FALSE(essay->GetSectionDoc()->IsModified());
+    EXPECT_TRUE(apptest::readBytes(path("BIO.001")).contains(QByteArray(200, 'x')));
 }
 
 } // namespace

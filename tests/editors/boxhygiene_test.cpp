@@ -47,6 +47,22 @@ TEST(QuestionEditText, OnlyCharactersTheFilesCanHoldAreKept) {
     EXPECT_EQ(removed, 3); // the pair of the emoji counts once
 }
 
+TEST(QuestionEditText, TheSelectionStaysVisibleWithoutTheFocus) {
+    // An application palette whose inactive selection would not show.
+    const QPalette old = QApplication::palette();
+    QPalette dim = old;
+    dim.setColor(QPalette::Inactive, QPalette::Highlight,
+                 dim.color(QPalette::Active, QPalette::Base));
+    QApplication::setPalette(dim);
+    fw::QuestionEdit box;
+    QApplication::setPalette(old);
+    const QPalette& p = box.palette();
+    EXPECT_EQ(p.color(QPalette::Inactive, QPalette::Highlight),
+              p.color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(p.color(QPalette::Inactive, QPalette::HighlightedText),
+              p.color(QPalette::Active, QPalette::HighlightedText));
+}
+
 TEST_F(EssayFixture, APasteIsFlattenedPlainTextAndStoredAsOneLine) {
     open({"start ", "b"});
     view->FocusSlot(0);
