@@ -1,11 +1,14 @@
 #include "setuptestsupport.h"
 
 #include "setup/freedesktopmenuwriter.h"
+#include "setup/runtimemanifest.h"
 #include "setup/runtimeregistrar.h"
 #include "setup/setupprocedure.h"
 #include "setup/spellingregistrar.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 
 using namespace setuptest;
 
@@ -75,6 +78,49 @@ TEST(EndToEnd, InstalledProgramStartsWithItsRuntimeAndDictionary) {
     EXPECT_EQ(QFileInfo(report.value(QStringLiteral("plugins"))).canonicalFilePath(),
               systemDir + QStringLiteral("/plugins"));
     EXPECT_EQ(report.value(QStringLiteral("dictionary")), folder + QStringLiteral("/en_US"));
+}
+
+// The distribution folder holds every installation file, and its help book is one file
+// whose links all lead to one of its own sections.
+TEST(EndToEnd, DistributionFolderHoldsTheInstallationFiles) {
+    const QString dist = QStringLiteral(QX_DIST_DIR) + u'/';
+    for (const qx::setup::InstallFile& file : qx::setup::InstallFiles())
+        EXPECT_TRUE(QFileInfo(dist + QString::fromLatin1(file.name)).isFile()) << file.name;
+    EXPECT_TRUE(QFileInfo(dist + QStringLiteral("setup")).isExecutable());
+    EXPECT_EQ(QFileInfo(dist + QStringLiteral("user.dic")).size(), 0);
+    for (const char* text : {"readme.txt", "orderfrm.txt", "upgrade.txt"})
+        EXPECT_TRUE(readAll(dist + QString::fromLatin1(text)).contains("Quendrix")) << text;
+
+    const QString book = QString::fromUtf8(readAll(dist + QStringLiteral("quendrix.html")));
+    QSet<QString> sections;
+    for (const auto& m :
+         QRegularExpression(QStringLiteral("<section id=\"([^\"]+)\"")).globalMatch(book))
+        sections.insert(m.captured(1));
+    EXPECT_GT(sections.size(), 10);
+    int links = 0;
+    for (const auto& m :
+         QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).globalMatch(book)) {
+        ++links;
+        const QString target = m.captured(1);
+        EXPECT_TRUE(target.startsWith(u'#') && sections.contains(target.mid(1)))
+            << "a link that leaves the book: " << qPrintable(target);
+    }
+    EXPECT_GT(links, 10);
+
+    const auto runtime =
+        qx::setup::RuntimeManifest::read(dist + QStringLiteral("runtime/runtime.lst"));
+    ASSERT_TRUE(runtime);
+    for (const char* needed :
+         {"libQt6Core.so.6", "libQt6Widgets.so.6", "plugins/platforms/libqxcb.so",
+          "plugins/platforms/libqoffscreen.so"})
+        EXPECT_TRUE(runtime->contains(QString::fromLatin1(needed))) << needed;
+    for (const QString& name : *runtime) {
+        EXPECT_TRUE(QFileInfo(dist + QStringLiteral("runtime/") + name).isFile())
+            << qPrintable(name);
+        EXPECT_FALSE(name.startsWith(QStringLiteral("libc.so")) ||
+                     name.startsWith(QStringLiteral("libstdc++")))
+            << "the C and C++ run-time are the desktop's own";
+    }
 }
 
 } // namespace
