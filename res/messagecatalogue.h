@@ -231,6 +231,20 @@ inline constexpr const char* kLeftMarginRange =
 inline constexpr const char* kPageNbrRange =
     "Page Nbr must not be less than -32768 or greater than 32767";
 
+// Get Questions: the source test's sections and questions.
+inline constexpr const char* kNoSectionsOfType = "Test does not contain any sections of this type";
+inline constexpr const char* kSelectSection = "You must select a section";
+inline constexpr const char* kEmptySection = "Empty section";
+inline constexpr const char* kSelectQuestion = "You must select at least one question";
+inline constexpr const char* kDuplicatesNotAdded =
+    "One or more duplicate questions were selected. The duplicates were not added.";
+
+// The spelling check. Two blanks after "question", as the program has always said it.
+inline constexpr const char* kSpellingComplete = "The spelling check is complete";
+inline constexpr const char* kSpellingQuestionNumberError =
+    "Spelling checking question  number Error";
+inline constexpr const char* kSpellingError = "An Error occurred during the Spelling Check";
+
 // Section editors.
 inline constexpr const char* kBitmapChangesDiscarded =
     "Question %d changes have been discarded. You have edited the BMP file constant.";
