@@ -284,3 +284,29 @@ TEST_F(LocatedSpellCheck, AUserListThatCannotBeReadOrWrittenStopsTheCheckWithAnE
 }
 
 } // namespace
+
+namespace {
+
+// Hostile texts: a "word" far longer than any dictionary word, and a text of a thousand
+// misspelled words; the check answers each and ends.
+TEST_F(SpellCheck, VeryLongWordsAndManyMisspellingsEndCleanly) {
+    const QString longWord(20000, u'q');
+    m_prompt.Then(SpellAction::Ignore);
+    m_view.CheckBox(QStringLiteral("the ") + longWord + QStringLiteral(" fox"));
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].length, 20000);
+    EXPECT_EQ(m_view.Selections()[0].inBox.size(), 20000);
+
+    QString many;
+    for (int i = 0; i < 1000; ++i)
+        many += QStringLiteral("zq%1x ").arg(QChar(u'a' + i % 26));
+    ScriptedPrompt prompt;
+    for (int i = 0; i < 1000; ++i)
+        prompt.Then(SpellAction::Change, QStringLiteral("dog"));
+    m_spell.SetPrompt(&prompt);
+    const QString box = m_view.CheckBox(many);
+    EXPECT_EQ(prompt.Asked().size(), 1000u);
+    EXPECT_EQ(box, QStringLiteral("dog ").repeated(1000));
+}
+
+} // namespace
