@@ -159,4 +159,22 @@ TEST_F(SectionEditors, AFullDiskKeepsTheOldFileAndTheEditUntilASaveSucceeds) {
     EXPECT_TRUE(apptest::readBytes(path("BIO.001")).contains(QByteArray(200, 'x')));
 }
 
+TEST_F(SectionEditors, AnAnswerTypedAndNotYetStoredIsOfferedWhenTheWindowCloses) {
+    openTest();
+    CEssayView* essay = openSection<CEssayView>(0);
+    ASSERT_NE(essay, nullptr);
+    ASSERT_TRUE(run(qx::cmd::kAnswers));
+    typeAnswer(essay, "Cells are the units of life. ");
+    sink.clear();
+    sink.script(fw::Answer::Yes);
+    activeFrame()->close();
+    apptest::flushEvents();
+    ASSERT_EQ(sink.messages().size(), 1u);
+    EXPECT_TRUE(sink.messages()[0].text.startsWith("Save changes to"));
+    using Pair = std::pair<QString, QString>;
+    EXPECT_EQ(readBack<CEssayDoc>(".001", 2),
+              (std::vector<Pair>{{"What is a cell?", "1Cells are the units of life. "},
+                                 {"Name two organelles.", "1"}}));
+}
+
 } // namespace
