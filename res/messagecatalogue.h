@@ -209,6 +209,10 @@ inline constexpr const char* kClipboardError =
     "Clipboard error. It may be in use by another application";
 inline constexpr const char* kNothingToPaste = "Nothing to paste";
 
+// Section editors: Move.
+inline constexpr const char* kSelectOneQuestion = "You must select at least one question";
+inline constexpr const char* kMoveLimit = "You can only move 200 questions at a time";
+
 // Page Setup: the checks of the Layout page, in the order they are made. The upper bounds
 // are the largest values the settings' 16-bit fields hold.
 inline constexpr const char* kUnderlineSizeZero = "Underline size must be greater than zero";

@@ -11,7 +11,8 @@
 class CHelpDialog : public fw::ResourceDialog {
     Q_OBJECT
 public:
-    CHelpDialog(const fw::DialogTemplate& dialogTemplate, QWidget* parent);
+    CHelpDialog(const fw::DialogTemplate& dialogTemplate, QWidget* parent,
+                const fw::CustomControlFactory& custom = {});
 
     // The derived dialog's help table (control id, help context id); constant data that
     // outlives the dialog.
