@@ -159,6 +159,9 @@ inline constexpr const char* kAndMoreFiles = "... and %1 more";
 inline constexpr const char* kNoBatchTests = "No batch tests found in this directory";
 inline constexpr const char* kNormalFontNotSet = "Normal Font type is not set";
 inline constexpr const char* kPrintingComplete = "Printing is complete";
+// Printer Setup chooses the printer and its page; it prints nothing.
+inline constexpr const char* kPrintSetupCaption = "Print Setup";
+inline constexpr const char* kOkButton = "OK";
 // %1: the folder the printer's files went to (one file a test, named after it).
 inline constexpr const char* kBatchPrintedToFiles =
     "Printing is complete. Each test was written to its own file in %1";

@@ -4,15 +4,20 @@
 #include "model/qxidxdoc.h"
 #include "print/printjob.h"
 #include "print/qtprintdevice.h"
+#include "fw/core/inifile.h"
 #include "fw/ui/modalrunner.h"
 #include "fw/ui/noticewindow.h"
 #include "messagecatalogue.h"
 
+#include <QAction>
 #include <QBuffer>
+#include <QDialogButtonBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace {
 
@@ -60,6 +65,19 @@ bool printCopy(CQxIdxDoc& doc, const QPrinter& settings, QWidget* parent, int fr
 }
 
 } // namespace
+
+bool CPrintCommands::PrintSetup(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QString::fromLatin1(qx::msg::kPrintSetupCaption));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // The dialog's button would say "Print"; here it only confirms the choice.
+    for (auto* box : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+            ok->setText(QString::fromLatin1(qx::msg::kOkButton));
+    return ModalRunner::run(dialog) == QDialog::Accepted;
+}
 
 bool CPrintCommands::PrintsToFile(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
@@ -115,7 +133,8 @@ bool CPrintCommands::Print(CQxIdxDoc& doc, QPrinter& printer, QWidget* parent) {
     return printCopy(doc, printer, parent, 1, 0);
 }
 
-void CPrintCommands::Preview(CQxIdxDoc& doc, const QPrinter& printer, QWidget* parent) {
+void CPrintCommands::Preview(CQxIdxDoc& doc, const QPrinter& printer, QWidget* parent,
+                             fw::IniFile* profile) {
     if (!PrintJob::CanPrint(doc))
         return;
     // The preview paints on a printer of its own: a print from it that fails stays there.
@@ -126,5 +145,20 @@ void CPrintCommands::Preview(CQxIdxDoc& doc, const QPrinter& printer, QWidget* p
     // device is made inside the request so its resolution is set before painting starts.
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&doc, parent](QPrinter* target) { printPages(doc, *target, parent, 1, 0); });
+    const QString section = QString::fromLatin1(kSettingsSection);
+    const QString key = QString::fromLatin1(kPreviewPagesKey);
+    const int pages = profile ? profile->GetProfileInt(section, key, 1) : 1;
+    // Through the dialog's own buttons, so they show the mode that is on.
+    const char* mode = pages == 2 ? "facingModeAction" : "singleModeAction";
+    if (auto* action = dialog.findChild<QAction*>(QString::fromLatin1(mode)))
+        action->trigger();
     ModalRunner::run(dialog);
+    if (!profile)
+        return;
+    if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) {
+        const QPrintPreviewWidget::ViewMode shown = widget->viewMode();
+        if (shown != QPrintPreviewWidget::AllPagesView)
+            profile->WriteProfileInt(section, key,
+                                     shown == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
+    }
 }

@@ -5,6 +5,9 @@
 #include <memory>
 
 class CQxIdxDoc;
+namespace fw {
+class IniFile;
+}
 class QPrintDialog;
 class QPrinter;
 class QWidget;
@@ -30,8 +33,18 @@ public:
     static bool PrintWithoutDialog(CQxIdxDoc& doc, const QPrinter& printer,
                                    QWidget* parent = nullptr, const QString& outputFile = {});
     // File Print Preview: the laid-out pages in a preview window with page buttons and a
-    // button to print them.
-    static void Preview(CQxIdxDoc& doc, const QPrinter& printer, QWidget* parent);
+    // button to print them. It shows one page or two side by side as [Settings]
+    // PreviewPages of profile says (1 or 2, default 1), and writes the teacher's choice back
+    // when it closes.
+    static void Preview(CQxIdxDoc& doc, const QPrinter& printer, QWidget* parent,
+                        fw::IniFile* profile = nullptr);
+    static constexpr const char* kSettingsSection = "Settings";
+    static constexpr const char* kPreviewPagesKey = "PreviewPages";
+
+    // Printer Setup: the print dialog as a chooser of the printer and its page (its button
+    // says OK, and it asks nothing about pages to print). Nothing is printed. True on OK,
+    // the printer then set up as chosen.
+    static bool PrintSetup(QPrinter& printer, QWidget* parent);
 
     // Whether printer writes to a file rather than to paper.
     static bool PrintsToFile(const QPrinter& printer);

@@ -4,6 +4,7 @@
 #include "app/mainframe.h"
 #include "app/placeholderfile.h"
 #include "app/printbatch.h"
+#include "app/printcommands.h"
 #include "app/profilekeys.h"
 #include "fw/ui/modalrunner.h"
 #include "app/qxidxview.h"
@@ -44,7 +45,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <QWhatsThis>
@@ -454,8 +454,7 @@ void CQxApp::OnFilePrintSetup() {
         m_options.printerSetup(printer());
         return;
     }
-    QPrintDialog dialog(&printer(), m_pMainWnd.get());
-    ModalRunner::run(dialog);
+    CPrintCommands::PrintSetup(printer(), m_pMainWnd.get());
 }
 
 bool CQxApp::OnCommand(int id) {

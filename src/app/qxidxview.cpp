@@ -366,9 +366,14 @@ void CQxIdxView::OnCopySection() {
     CQxSection* section = SelectedSectionOrSay(qx::msg::kSelectSectionToCopy);
     if (!doc || !section)
         return;
+    // The file as opening the section finds it (a test made where names ignore case may
+    // hold "bio.002" beside "BIO.idx"). A record that failed the checks names no file.
+    const QString file = doc->GetSectionPath(*section);
+    if (file.isEmpty())
+        return;
     // Joined, not formatted: a title may hold "%" signs.
-    const QString clip = doc->GetTestPath() + section->GetExt() + u'~' + section->GetTitle() +
-                         u'~' + QString::number(section->GetType()) + u'~' +
+    const QString clip = file + u'~' + section->GetTitle() + u'~' +
+                         QString::number(section->GetType()) + u'~' +
                          QString::number(section->GetCount());
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(clip);
@@ -403,8 +408,10 @@ std::optional<CQxIdxView::PastedSection> CQxIdxView::ParsePastedSection(const QS
     out.type = *type;
     out.count = *count;
 
+    // A file that is gone is the copy's to report ("not found"); a folder or device is
+    // nothing to paste.
     const QFileInfo source(out.path);
-    if (!QDir::isAbsolutePath(out.path) || !source.isFile() ||
+    if (!QDir::isAbsolutePath(out.path) || (source.exists() && !source.isFile()) ||
         !CQxSection::IsValidExt(out.path.right(4)))
         return std::nullopt;
     return out;
@@ -457,5 +464,5 @@ void CQxIdxView::OnFilePrint() {
 void CQxIdxView::OnFilePrintPreview() {
     CQxApp* app = CQxApp::instance();
     if (CQxIdxDoc* doc = GetDocument(); doc && app)
-        CPrintCommands::Preview(*doc, app->printer(), this);
+        CPrintCommands::Preview(*doc, app->printer(), this, &app->profile());
 }

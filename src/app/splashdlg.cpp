@@ -62,14 +62,21 @@ void CSplashDlg::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect(), palette().window()); // the title must stay readable
         return;
     }
-    // The logo is larger than the window: its top-left part shows, 2 pixels in.
-    const QRect source(2, 2, std::min(m_logo.width() - 2, width()),
-                       std::min(m_logo.height() - 2, height()));
-    painter.drawPixmap(QPoint(0, 0), m_logo, source);
-    if (source.width() < width() || source.height() < height()) {
-        painter.fillRect(QRect(source.width(), 0, width() - source.width(), height()),
-                         palette().window());
-        painter.fillRect(QRect(0, source.height(), source.width(), height() - source.height()),
-                         palette().window());
+    // The whole picture, as large as the window allows, against the right edge (the texts
+    // take the left); the space left of it continues the picture's own left edge, so no
+    // part of the picture is cut and no seam shows.
+    const QSize fitted = m_logo.size().scaled(size(), Qt::KeepAspectRatio);
+    const QRect target(QPoint(width() - fitted.width(), (height() - fitted.height()) / 2), fitted);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (target.left() > 0)
+        painter.drawPixmap(QRect(0, 0, target.left(), height()), m_logo,
+                           QRect(0, 0, 1, m_logo.height()));
+    if (target.top() > 0) {
+        painter.drawPixmap(QRect(target.left(), 0, fitted.width(), target.top()), m_logo,
+                           QRect(0, 0, m_logo.width(), 1));
+        painter.drawPixmap(QRect(target.left(), target.bottom() + 1, fitted.width(),
+                                 height() - target.bottom() - 1),
+                           m_logo, QRect(0, m_logo.height() - 1, m_logo.width(), 1));
     }
+    painter.drawPixmap(target, m_logo);
 }

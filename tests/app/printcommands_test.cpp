@@ -3,9 +3,11 @@
 #include "fw/ui/modalrunner.h"
 #include "model/essaydoc.h"
 #include "model/qxidxdoc.h"
+#include "fw/core/inifile.h"
 #include "fw/core/recordingmessagesink.h"
 #include "messagecatalogue.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPrintDialog>
@@ -161,6 +163,46 @@ TEST_F(PrintCommandsTest, PreviewShowsTheLaidOutPages) {
     CPrintCommands::Preview(doc, printer, nullptr);
     EXPECT_GE(previewPages, 2);
     EXPECT_TRUE(sink.empty()) << sink.texts().join("; ").toStdString();
+}
+
+// The preview opens with one page or two as the INI file says, and keeps the teacher's
+// choice there.
+TEST_F(PrintCommandsTest, PreviewPagesComeFromAndGoToTheIni) {
+    fw::IniFile ini(dir.filePath("quendrix.ini"));
+    const QString section = CPrintCommands::kSettingsSection;
+    const QString key = CPrintCommands::kPreviewPagesKey;
+    struct Case {
+        int stored; // -1: no entry
+        QPrintPreviewWidget::ViewMode shown;
+        const char* choose; // the button pressed in the preview, or null
+        int written;
+    };
+    const Case cases[] = {
+        {-1, QPrintPreviewWidget::SinglePageView, nullptr, 1},
+        {2, QPrintPreviewWidget::FacingPagesView, nullptr, 2},
+        {1, QPrintPreviewWidget::SinglePageView, "facingModeAction", 2},
+        {2, QPrintPreviewWidget::FacingPagesView, "singleModeAction", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        if (c.stored >= 0)
+            ASSERT_TRUE(ini.WriteProfileInt(section, key, c.stored));
+        else
+            QFile::remove(dir.filePath("quendrix.ini"));
+        QPrintPreviewWidget::ViewMode shown = QPrintPreviewWidget::AllPagesView;
+        ModalRunner::Scoped answer([&](QDialog& d) {
+            if (auto* widget = d.findChild<QPrintPreviewWidget*>())
+                shown = widget->viewMode();
+            if (c.choose)
+                if (auto* action = d.findChild<QAction*>(c.choose))
+                    action->trigger();
+            return int(QDialog::Rejected);
+        });
+        CPrintCommands::Preview(doc, printer, nullptr, &ini);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(fw::IniFile(dir.filePath("quendrix.ini")).GetProfileInt(section, key, -1),
+                  c.written);
+    }
 }
 
 TEST_F(PrintCommandsTest, WithoutANormalFontNothingStarts) {

@@ -16,6 +16,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -74,6 +77,35 @@ TEST(Splash, ExpiresOnlyAfterMoreThan4000MsEvenAcrossTheTickWrap) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(CQxApp::SplashExpired(c.start, c.now), c.expired) << c.start << " " << c.now;
+}
+
+// The whole logo shows: its right corners (the picture's last column) reach the window's
+// right corners, and its top and bottom rows the window's top and bottom.
+TEST(Splash, TheLogoIsShownWhole) {
+    CSplashDlg splash;
+    ASSERT_TRUE(splash.Create());
+    const QImage logo = splash.logo().toImage();
+    ASSERT_FALSE(logo.isNull());
+    const QImage shown = splash.grab().toImage();
+    ASSERT_FALSE(shown.isNull());
+    auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue()) <=
+               24;
+    };
+    const int w = shown.width();
+    const int h = shown.height();
+    const int lw = logo.width();
+    const int lh = logo.height();
+    const struct {
+        QPoint window, picture;
+    } corners[] = {{{w - 1, 0}, {lw - 1, 0}}, {{w - 1, h - 1}, {lw - 1, lh - 1}}};
+    for (const auto& c : corners) {
+        SCOPED_TRACE(c.window.x() * 10000 + c.window.y());
+        EXPECT_TRUE(near(shown.pixelColor(c.window), logo.pixelColor(c.picture)))
+            << shown.pixelColor(c.window).name().toStdString() << " "
+            << logo.pixelColor(c.picture).name().toStdString();
+    }
 }
 
 TEST(RecentFileList, NewestFirstEachPathOnceAtMostFour) {
@@ -356,6 +388,33 @@ TEST_F(MainWindow, PrinterSetupWorksOnTheApplicationsPrinter) {
     ASSERT_TRUE(run(qx::cmd::kFilePrintSetup));
     EXPECT_EQ(seen, &app->printer());
     EXPECT_EQ(app->printer().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+// Printer Setup chooses the printer and its page: its button says OK, it offers no pages
+// to print, and nothing is printed whatever the answer.
+TEST_F(MainWindow, PrinterSetupChoosesWithoutPrinting) {
+    start({"-e"});
+    QStringList buttons;
+    bool pageRange = true;
+    int dialogs = 0;
+    ModalRunner::Scoped answer([&](QDialog& d) {
+        auto* dialog = dynamic_cast<QPrintDialog*>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        ++dialogs;
+        pageRange = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+        for (auto* box : dialog->findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text();
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(run(qx::cmd::kFilePrintSetup));
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(buttons.contains("OK")) << qPrintable(buttons.join(", "));
+    for (const QString& b : buttons)
+        EXPECT_FALSE(b.contains("Print")) << qPrintable(b);
+    EXPECT_FALSE(pageRange);
+    EXPECT_NE(app->printer().printerState(), QPrinter::Active);
 }
 
 // ---- File New, File Open, filters, recent files ---------------------------------------

@@ -451,6 +451,35 @@ TEST_F(TestWindow, CopyThenPasteMakesAnIndependentCopyAtTheEnd) {
     EXPECT_TRUE(doc()->IsModified());
 }
 
+// A test made where names ignore case ("BIO.idx" beside "bio.002") copies the file that
+// opening the section uses, so its paste works.
+TEST_F(TestWindow, CopySectionNamesTheFileAsOpeningFindsIt) {
+    apptest::makeTest(dir.path(), "BIO", {{0, "A", ".001", {}}, {1, "Cells", ".002", {"q1"}}});
+    ASSERT_TRUE(QFile::rename(path("BIO.002"), path("bio.002")));
+    start({path("BIO.idx")});
+    view = activeTestView();
+    ASSERT_NE(view, nullptr);
+    select(1);
+    run(qx::cmd::kCopySection);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), path("bio.002") + "~Cells~1~1");
+    run(qx::cmd::kPasteSection);
+    EXPECT_TRUE(sink.empty()) << qPrintable(sink.texts().join('\n'));
+    ASSERT_EQ(lines().size(), 3);
+    EXPECT_EQ(readBytes(path("BIO.003")), readBytes(path("bio.002")));
+}
+
+// A reference to a file that is gone says which file it was, and adds nothing.
+TEST_F(TestWindow, PasteOfAMissingFileSaysItIsNotFound) {
+    open({});
+    QTemporaryDir other;
+    const QString missing = other.path() + "/MISSING.002";
+    QGuiApplication::clipboard()->setText(missing + "~T~1~2");
+    ASSERT_TRUE(run(qx::cmd::kPasteSection));
+    EXPECT_EQ(sink.texts(), QStringList{"File " + missing + "not found"});
+    EXPECT_TRUE(doc()->HasNoSections());
+    EXPECT_FALSE(QFileInfo::exists(path("BIO.001")));
+}
+
 TEST_F(TestWindow, PasteParsesStrictlyAndRefusesWhatItCannotUse) {
     open({});
     QTemporaryDir other;
@@ -484,7 +513,6 @@ TEST_F(TestWindow, PasteParsesStrictlyAndRefusesWhatItCannotUse) {
         {src + "~Cells~1~-3", false, {}, 0, 0},
         {src + "~Cells~1~20abc", false, {}, 0, 0},
         {src + "~Cells~1~", false, {}, 0, 0},
-        {other.path() + "/MISSING.002~T~1~2", false, {}, 0, 0},
         {"SRC.002~T~1~2", false, {}, 0, 0},
         {other.path() + "/DIR.003~T~1~2", false, {}, 0, 0},
         {other.path() + "/SHORT.01~T~1~2", false, {}, 0, 0},

@@ -544,3 +544,27 @@ TEST_F(SetupSheetTest, EveryMarginEditSharesTheMarginsTopic) {
     settingstest::pressF1(edit(kLayout, 117));
     EXPECT_EQ(help.last().contextId, 0x20075u);
 }
+
+// The sheet opens with the keyboard on the first field of the page in front, so what the
+// teacher types goes into it (the title on Headings, the top margin on Layout); changing
+// pages moves it to that page's first field.
+TEST_F(SetupSheetTest, TheFocusStartsOnTheFirstFieldOfThePageShown) {
+    const struct {
+        int page;
+        int firstControl;
+    } cases[] = {{kHeadings, 125}, {kLayout, 219}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        open(original, c.page);
+        sheet->activateWindow();
+        QCoreApplication::processEvents();
+        QWidget* first = sheet->page(c.page)->control<QWidget>(c.firstControl);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(sheet->focusWidget(), first)
+            << (sheet->focusWidget() ? sheet->focusWidget()->metaObject()->className() : "none");
+        EXPECT_NE(sheet->focusWidget(), sheet->okButton());
+    }
+    ASSERT_TRUE(sheet->setActivePage(kHeadings));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet->focusWidget(), sheet->page(kHeadings)->control<QWidget>(125));
+}

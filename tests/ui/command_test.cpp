@@ -145,6 +145,36 @@ TEST(CommandRegistry, IconsAreCutFromTheStripInSlotOrderSkippingSeparators) {
     EXPECT_EQ(registry.action(4), nullptr) << "no image left for it";
 }
 
+// A disabled button is drawn faint and grey, however dark its picture: black line art
+// (bold, italic, save) must not look the same enabled and disabled.
+TEST(CommandRegistry, DisabledButtonsAreDrawnFaint) {
+    QImage strip(32, 15, QImage::Format_ARGB32);
+    strip.fill(Qt::transparent);
+    QPainter p(&strip);
+    p.fillRect(2, 2, 12, 11, Qt::black);
+    p.fillRect(18, 2, 12, 11, QColor(200, 30, 30));
+    p.end();
+    fw::CommandRegistry registry;
+    const int buttonIds[] = {1, 2};
+    registry.setIconsFromStrip(QPixmap::fromImage(strip), QSize(16, 15), buttonIds);
+    for (int id : buttonIds) {
+        SCOPED_TRACE(id);
+        const QIcon icon = registry.action(id)->icon();
+        const QImage normal = icon.pixmap(QSize(16, 15), QIcon::Normal).toImage();
+        const QImage disabled = icon.pixmap(QSize(16, 15), QIcon::Disabled).toImage();
+        ASSERT_EQ(disabled.size(), QSize(16, 15));
+        const QColor n = normal.pixelColor(8, 7);
+        const QColor d = disabled.pixelColor(8, 7);
+        EXPECT_EQ(n.alpha(), 255);
+        // Grey, light and half see-through.
+        EXPECT_EQ(d.red(), d.green());
+        EXPECT_EQ(d.green(), d.blue());
+        EXPECT_GE(d.red(), 128);
+        EXPECT_LE(d.alpha(), 128);
+        EXPECT_EQ(disabled.pixelColor(0, 0).alpha(), 0) << "the background stays clear";
+    }
+}
+
 TEST(MenuBuilder, BuildsNestedPopupsFromTheTable) {
     fw::CommandRegistry registry;
     registry.add(57601, "&Open...\tCtrl+O");

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QPixmap>
 #include <QTimer>
@@ -75,6 +76,24 @@ void CommandRegistry::setIcon(int id, const QIcon& icon) {
     ensure(id)->setIcon(icon);
 }
 
+namespace {
+
+// The picture of a disabled button: grey, lightened and half see-through, so that even
+// black line art reads as unavailable (the style's own greying keeps black nearly black).
+QPixmap disabledPixmap(const QPixmap& normal) {
+    QImage image = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 128 + qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 2);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
 void CommandRegistry::setIconsFromStrip(const QPixmap& strip, QSize imageSize,
                                         std::span<const int> ids) {
     if (imageSize.isEmpty())
@@ -85,7 +104,10 @@ void CommandRegistry::setIconsFromStrip(const QPixmap& strip, QSize imageSize,
             continue;
         if (x + imageSize.width() > strip.width() || imageSize.height() > strip.height())
             return;
-        setIcon(id, QIcon(strip.copy(x, 0, imageSize.width(), imageSize.height())));
+        const QPixmap picture = strip.copy(x, 0, imageSize.width(), imageSize.height());
+        QIcon icon(picture);
+        icon.addPixmap(disabledPixmap(picture), QIcon::Disabled);
+        setIcon(id, icon);
         x += imageSize.width();
     }
 }

@@ -60,7 +60,7 @@ public:
     void setIcon(int id, const QIcon& icon);
     // Cuts strip into images of imageSize, left to right, and gives them in turn to the
     // non-zero ids (zero stands for a separator and takes no image). Images the strip does
-    // not hold are left out.
+    // not hold are left out. A disabled button shows its picture faint and grey.
     void setIconsFromStrip(const QPixmap& strip, QSize imageSize, std::span<const int> ids);
     // All actions, by id.
     std::vector<QAction*> actions() const;

@@ -61,9 +61,30 @@ void PropertySheet::ensureInitialized() {
     showTab(m_start >= 0 && m_start < pageCount() ? m_start : 0);
 }
 
+namespace {
+
+// The page's first control that takes the keyboard, in tab order.
+QWidget* firstField(QWidget* page) {
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(page))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
 void PropertySheet::showEvent(QShowEvent* event) {
     ensureInitialized();
     QDialog::showEvent(event);
+    // Typing goes into the page, not to the tabs or the buttons.
+    focusFirstField();
+}
+
+void PropertySheet::focusFirstField() {
+    if (PropertyPage* p = activePage())
+        if (QWidget* field = firstField(p))
+            field->setFocus(Qt::TabFocusReason);
 }
 
 void PropertySheet::putInFront(int index) {
@@ -75,6 +96,8 @@ void PropertySheet::showTab(int index) {
     putInFront(index);
     m_active = index;
     m_pages[size_t(index)]->OnSetActive();
+    if (isVisible())
+        focusFirstField();
 }
 
 bool PropertySheet::setActivePage(int index) {

@@ -58,6 +58,8 @@ protected:
 private:
     void tabChanged(int index);
     void showTab(int index);
+    // The keyboard to the first field of the page in front.
+    void focusFirstField();
     void putInFront(int index);
 
     QTabWidget* m_tabs;
