@@ -1,5 +1,6 @@
 #include "app/printcommands.h"
 
+#include "app/profilekeys.h"
 #include "model/pagesettings.h"
 #include "model/qxidxdoc.h"
 #include "print/printjob.h"
@@ -145,8 +146,8 @@ void CPrintCommands::Preview(CQxIdxDoc& doc, const QPrinter& printer, QWidget* p
     // device is made inside the request so its resolution is set before painting starts.
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&doc, parent](QPrinter* target) { printPages(doc, *target, parent, 1, 0); });
-    const QString section = QString::fromLatin1(kSettingsSection);
-    const QString key = QString::fromLatin1(kPreviewPagesKey);
+    const QString section = QString::fromLatin1(qx::profile::kSettings);
+    const QString key = QString::fromLatin1(qx::profile::kPreviewPages);
     const int pages = profile ? profile->GetProfileInt(section, key, 1) : 1;
     // Through the dialog's own buttons, so they show the mode that is on.
     const char* mode = pages == 2 ? "facingModeAction" : "singleModeAction";

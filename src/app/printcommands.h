@@ -38,8 +38,6 @@ public:
     // when it closes.
     static void Preview(CQxIdxDoc& doc, const QPrinter& printer, QWidget* parent,
                         fw::IniFile* profile = nullptr);
-    static constexpr const char* kSettingsSection = "Settings";
-    static constexpr const char* kPreviewPagesKey = "PreviewPages";
 
     // Printer Setup: the print dialog as a chooser of the printer and its page (its button
     // says OK, and it asks nothing about pages to print). Nothing is printed. True on OK,

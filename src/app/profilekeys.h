@@ -15,4 +15,9 @@ inline constexpr fw::ProfileFlag kLargeToolBar{"Options", "LargeToolBar"};
 // [ChildState] Maximized: the last test window closed was maximised, so the next one opens so.
 inline constexpr fw::ProfileFlag kTestWindowMaximized{"ChildState", "Maximized"};
 
+// [Settings] PreviewPages: the print preview shows one page (1) or two side by side (2);
+// read when a preview opens, written when it closes.
+inline constexpr const char* kSettings = "Settings";
+inline constexpr const char* kPreviewPages = "PreviewPages";
+
 } // namespace qx::profile

@@ -1,5 +1,6 @@
 #include "app/printcommands.h"
 
+#include "app/profilekeys.h"
 #include "fw/ui/modalrunner.h"
 #include "model/essaydoc.h"
 #include "model/qxidxdoc.h"
@@ -169,8 +170,8 @@ TEST_F(PrintCommandsTest, PreviewShowsTheLaidOutPages) {
 // choice there.
 TEST_F(PrintCommandsTest, PreviewPagesComeFromAndGoToTheIni) {
     fw::IniFile ini(dir.filePath("quendrix.ini"));
-    const QString section = CPrintCommands::kSettingsSection;
-    const QString key = CPrintCommands::kPreviewPagesKey;
+    const QString section = QString::fromLatin1(qx::profile::kSettings);
+    const QString key = QString::fromLatin1(qx::profile::kPreviewPages);
     struct Case {
         int stored; // -1: no entry
         QPrintPreviewWidget::ViewMode shown;
