@@ -1,6 +1,7 @@
 #include "editors/answerformview.h"
 
 #include "editors/answerdlg.h"
+#include "editors/sectionspelling.h"
 #include "model/compressspaces.h"
 #include "model/sectiondoc.h"
 #include "fw/ui/questionedit.h"
@@ -106,4 +107,39 @@ void CAnswerFormView::OnFocusTracked(int slot) {
 
 fw::QuestionEdit* CAnswerFormView::AnswerBoxWithFocus() const {
     return m_bAnswersOpen && m_answerDlg ? m_answerDlg->answerBox() : nullptr;
+}
+
+void CAnswerFormView::SpellRestOfQuestion(int k, int slot) {
+    (void)k;
+    (void)slot;
+    // The window opens on the question whose box has the focus: question k.
+    if (!m_bAnswersOpen)
+        OnAnswers();
+    CSectionSpelling& spell = spelling();
+    spell.m_bSpellInQuestion = false;
+    spell.CheckBox(*answerDlg().answerBox());
+    if (m_bAnswersOpen)
+        OnAnswers(); // stores a corrected answer
+}
+
+void CAnswerFormView::SpellFocusedBox() {
+    if (!m_bAnswersOpen) {
+        CSectionFormView::SpellFocusedBox();
+        return;
+    }
+    spelling().m_bSpellInQuestion = false;
+    spelling().CheckBox(*answerDlg().answerBox());
+}
+
+void CAnswerFormView::OnSpellingDone() {
+    if (m_bAnswersOpen)
+        OnAnswers();
+}
+
+void CAnswerFormView::OnSpellingError() {
+    if (!m_bAnswersOpen)
+        return;
+    OnAnswers();
+    // The answer is stored as it stood; the closed window's box is left alone.
+    spelling().Forget(answerDlg().answerBox());
 }

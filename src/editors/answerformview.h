@@ -37,6 +37,12 @@ protected:
     void OnPageShown() override;
     void OnFocusTracked(int slot) override;
     fw::QuestionEdit* AnswerBoxWithFocus() const override;
+    // Spelling: each question's answer is checked in the answer window after its text, and
+    // Check Spelling Single checks the answer while the window is open.
+    void SpellRestOfQuestion(int k, int slot) override;
+    void SpellFocusedBox() override;
+    void OnSpellingDone() override;
+    void OnSpellingError() override;
 
     int m_nAnswerQuestion = 0;
     bool m_bAnswersOpen = false;

@@ -3,6 +3,7 @@
 #include "editors/finddialog.h"
 #include "editors/formatcode.h"
 #include "editors/questionnumberdlg.h"
+#include "editors/sectionspelling.h"
 #include "model/compressspaces.h"
 #include "model/sectiondoc.h"
 #include "fw/core/clock.h"
@@ -62,8 +63,15 @@ CSectionFormView::CSectionFormView(const Form& form, fw::CommandRegistry* regist
               return nullptr;
           },
           parent),
-      m_registry(registry) {
+      m_registry(registry), m_spelling(std::make_unique<CSectionSpelling>(this)) {
     m_bAnswerFocus = false;
+    m_spelling->onBoxChanged = [this] {
+        if (m_bClean) {
+            SetModified();
+            m_bClean = false;
+        }
+    };
+    m_spelling->onError = [this] { OnSpellingError(); };
     for (size_t slot = 0; slot < form.boxes.size(); ++slot) {
         auto* box = control<fw::QuestionEdit>(form.boxes[slot]);
         m_edit.push_back(box);
@@ -114,6 +122,11 @@ void CSectionFormView::registerCommands() {
     m_commands.on(qx::cmd::kEditCut, [this] { OnEditCut(); });
     m_commands.on(qx::cmd::kEditCopy, [this] { OnEditCopy(); });
     m_commands.on(qx::cmd::kEditPaste, [this] { OnEditPaste(); });
+    m_commands.on(qx::cmd::kCheckSpelling, [this] { OnCheckSpelling(); });
+    m_commands.on(qx::cmd::kCheckSpellingSingle, [this] { OnCheckSpellingSingle(); });
+    for (const int id : {qx::cmd::kCheckSpelling, qx::cmd::kCheckSpellingSingle})
+        m_commands.onUpdate(id,
+                            [this](fw::CommandState& s) { s.enabled = !m_spelling->Running(); });
 }
 
 bool CSectionFormView::OnCommand(int id) {
@@ -420,4 +433,62 @@ void CSectionFormView::OnEditCopy() {
 
 void CSectionFormView::OnEditPaste() {
     TextTarget()->paste();
+}
+
+int CSectionFormView::SpellSlot(int n, int k, int size) {
+    if (k + size - 1 <= n)
+        return 0;
+    if (n <= size)
+        return k - 1;
+    return k - n + size - 1;
+}
+
+void CSectionFormView::OnCheckSpelling() {
+    if (m_spelling->Running())
+        return;
+    m_spelling->Start(false);
+    const int n = QuestionCount();
+    // The boxes of a short section are found from the page from question 1.
+    if (n > 0 && m_nFirst != 1) {
+        m_nFirst = 1;
+        OnUpdate(nullptr, 0, nullptr);
+    }
+    for (int k = 1; k <= n && m_spelling->Running(); ++k)
+        SpellQuestion(k);
+    OnSpellingDone();
+    m_spelling->Finish();
+}
+
+void CSectionFormView::SpellQuestion(int k) {
+    const int n = QuestionCount();
+    m_spelling->m_nSpellQuestion = k;
+    m_spelling->m_bSpellInQuestion = true;
+    const int slot = SpellSlot(n, k, PageSize());
+    if (k + PageSize() - 1 <= n) {
+        m_nFirst = k;
+        OnUpdate(nullptr, 0, nullptr);
+    } else if (slot >= 0 && slot < PageSize()) {
+        FocusSlot(slot);
+    } else {
+        fw::ShowMessage(text(qx::msg::kSpellingQuestionNumberError), fw::Icon::Exclamation);
+        return;
+    }
+    m_spelling->CheckBox(*box(slot));
+    if (m_spelling->Running())
+        SpellRestOfQuestion(k, slot);
+}
+
+void CSectionFormView::OnCheckSpellingSingle() {
+    if (m_spelling->Running())
+        return;
+    m_spelling->Start(true);
+    // An empty section has no box to check.
+    if (QuestionCount() > 0)
+        SpellFocusedBox();
+    m_spelling->Finish();
+}
+
+void CSectionFormView::SpellFocusedBox() {
+    m_spelling->m_nSpellQuestion = m_nFocus;
+    m_spelling->CheckBox(*box(m_nFocus));
 }

@@ -16,6 +16,7 @@
 class CFindDialog;
 class CQuestionNumberDlg;
 class CSectionDoc;
+class CSectionSpelling;
 class QLabel;
 class QMenu;
 
@@ -93,6 +94,16 @@ public:
     void OnEditCopy();
     void OnEditPaste();
 
+    // Spelling: every question of the section with its other texts, page by page (F7), or
+    // the box with the focus (Shift+F7).
+    void OnCheckSpelling();
+    void OnCheckSpellingSingle();
+    CSectionSpelling& spelling() const { return *m_spelling; }
+
+    // The slot that shows question k during the whole check of n questions, pages of size
+    // questions: 0 when the page can start at k, else its slot on the last page.
+    static int SpellSlot(int n, int k, int size);
+
     // What the view shows (for the commands and for tests).
     int PageSize() const { return int(m_edit.size()); }
     int first() const { return m_nFirst; }
@@ -142,6 +153,22 @@ protected:
     // Whether New Line refuses to work while the answer box has the focus.
     virtual bool RefusesNewLineInAnswers() const { return false; }
 
+    // The whole check of question k: the page moved onto it (or its slot on the last page
+    // given the focus), its box checked, then SpellRestOfQuestion.
+    virtual void SpellQuestion(int k);
+    // The texts of question k other than its own box (shown in slot), checked while the
+    // check runs.
+    virtual void SpellRestOfQuestion(int k, int slot) {
+        (void)k;
+        (void)slot;
+    }
+    // Check Spelling Single on a section that has questions.
+    virtual void SpellFocusedBox();
+    // The whole check has visited its last question or stopped.
+    virtual void OnSpellingDone() {}
+    // The spelling component reported an error; its message follows.
+    virtual void OnSpellingError() {}
+
     // Marks the document modified.
     void SetModified();
     // A box outside the page (the answer window's) took the focus: the next question box to
@@ -176,5 +203,6 @@ private:
     std::vector<fw::QuestionEdit*> m_edit;
     std::vector<QLabel*> m_label;
     fw::PagingScrollBar* m_scrollBar = nullptr;
+    std::unique_ptr<CSectionSpelling> m_spelling;
     int m_focusOwner = -1; // slot whose box holds the tracked focus; -1 none
 };
