@@ -5,9 +5,9 @@
 #include "fw/ui/dialogtemplate.h"
 #include "fw/ui/menutable.h"
 
-// The forms and menus of the section editors: the Essay (1010) and Identification (1052)
-// forms, the question-number indicator (1077), the answer window (1015, menu 1016), the
-// question boxes' context menu (1088) and the find dialog.
+// The forms and menus of the section editors: the Essay (1010), Identification (1052),
+// Multiple Choice (1041) and True/False (1048) forms, the question-number indicator (1077), the
+// answer window (1015, menu 1016), the question boxes' context menu (1088) and the find dialog.
 namespace qx::res {
 
 // Controls a form view makes itself: the question boxes and the paging bar.
@@ -42,6 +42,58 @@ inline constexpr fw::ControlTemplate kIdentControls[] = {
 };
 inline constexpr fw::DialogTemplate kIdentForm = {1052,        nullptr, 337,           212,
                                                   kDialogFont, 8,       kIdentControls};
+
+// Multiple Choice form: the question, its five choices and the Correct radios beside them.
+inline constexpr int kMultBoxes[1] = {142};
+inline constexpr int kMultLabels[1] = {140};
+inline constexpr int kMultChoiceBoxes[5] = {231, 232, 233, 234, 235};
+inline constexpr int kMultCorrectRadios[5] = {148, 149, 150, 151, 152};
+inline constexpr fw::ControlTemplate kMultControls[] = {
+    {fw::ControlKind::Custom, 142, nullptr, 25, 5, 290, 45},
+    {fw::ControlKind::Custom, 231, nullptr, 43, 59, 272, 24, fw::style::kGroup},
+    {fw::ControlKind::Custom, 232, nullptr, 43, 91, 272, 24},
+    {fw::ControlKind::Custom, 233, nullptr, 43, 123, 272, 24},
+    {fw::ControlKind::Custom, 234, nullptr, 43, 155, 272, 24},
+    {fw::ControlKind::Custom, 235, nullptr, 43, 187, 272, 24},
+    {fw::ControlKind::Radio, 148, nullptr, 10, 59, 10, 11, fw::style::kGroup},
+    {fw::ControlKind::Radio, 149, nullptr, 10, 91, 10, 11},
+    {fw::ControlKind::Radio, 150, nullptr, 10, 123, 10, 11},
+    {fw::ControlKind::Radio, 151, nullptr, 10, 155, 10, 11},
+    {fw::ControlKind::Radio, 152, nullptr, 10, 187, 10, 11},
+    {fw::ControlKind::Custom, kIdPagingBar, nullptr, 319, 0, 8, 212, fw::style::kGroup},
+    {fw::ControlKind::Static, -1, "B.", 28, 91, 11, 11, fw::style::kNoWrap},
+    {fw::ControlKind::Static, -1, "A.", 28, 59, 11, 11, fw::style::kNoWrap},
+    {fw::ControlKind::Static, -1, "C.", 28, 123, 11, 11, fw::style::kNoWrap},
+    {fw::ControlKind::Static, -1, "D.", 28, 155, 11, 11, fw::style::kNoWrap},
+    {fw::ControlKind::Static, -1, "E.", 28, 187, 11, 11, fw::style::kNoWrap},
+    {fw::ControlKind::Static, 140, nullptr, 7, 5, 15, 10, fw::style::kNoWrap},
+    {fw::ControlKind::Static, -1, "Correct", 2, 50, 24, 8, fw::style::kNoWrap},
+};
+inline constexpr fw::DialogTemplate kMultForm = {1041,        nullptr, 327,          212,
+                                                 kDialogFont, 8,       kMultControls};
+
+// True/False form: three statements, each with its T and F radios.
+inline constexpr int kTfBoxes[3] = {171, 172, 173};
+inline constexpr int kTfLabels[3] = {168, 169, 170};
+inline constexpr int kTfTrueRadios[3] = {239, 241, 243};
+inline constexpr int kTfFalseRadios[3] = {240, 242, 244};
+inline constexpr fw::ControlTemplate kTfControls[] = {
+    {fw::ControlKind::Custom, 171, nullptr, 29, 5, 291, 60},
+    {fw::ControlKind::Radio, 239, "T", 5, 23, 16, 11, fw::style::kGroup},
+    {fw::ControlKind::Radio, 240, "F", 5, 35, 16, 11},
+    {fw::ControlKind::Custom, 172, nullptr, 29, 75, 291, 60, fw::style::kGroup},
+    {fw::ControlKind::Radio, 241, "T", 5, 93, 16, 11, fw::style::kGroup},
+    {fw::ControlKind::Radio, 242, "F", 5, 105, 16, 11},
+    {fw::ControlKind::Custom, 173, nullptr, 29, 145, 291, 60, fw::style::kGroup},
+    {fw::ControlKind::Radio, 243, "T", 5, 163, 16, 11, fw::style::kGroup},
+    {fw::ControlKind::Radio, 244, "F", 5, 175, 16, 11},
+    {fw::ControlKind::Custom, kIdPagingBar, nullptr, 329, 0, 8, 212, fw::style::kGroup},
+    {fw::ControlKind::Static, 168, nullptr, 5, 5, 11, 12, fw::style::kNoWrap},
+    {fw::ControlKind::Static, 169, nullptr, 5, 75, 11, 12, fw::style::kNoWrap},
+    {fw::ControlKind::Static, 170, nullptr, 5, 145, 11, 12, fw::style::kNoWrap},
+};
+inline constexpr fw::DialogTemplate kTfForm = {1048,        nullptr, 337,        212,
+                                               kDialogFont, 8,       kTfControls};
 
 // Question-number indicator, shown while the paging bar's thumb is dragged.
 inline constexpr int kIdQuestionNumber = 218;

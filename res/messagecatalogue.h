@@ -256,6 +256,7 @@ inline constexpr const char* kSpellingError = "An Error occurred during the Spel
 inline constexpr const char* kBitmapChangesDiscarded =
     "Question %d changes have been discarded. You have edited the BMP file constant.";
 inline constexpr const char* kScrambleQuestions = "Scramble the questions?";
+inline constexpr const char* kScrambleQuestionsAnswers = "Scramble the questions and answers?";
 inline constexpr const char* kStringNotFound = "String was not found";
 inline constexpr const char* kSelectTextArea =
     "You must select a text area before using this command";

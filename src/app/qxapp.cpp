@@ -12,6 +12,8 @@
 #include "editors/dialogspellprompt.h"
 #include "editors/essayview.h"
 #include "editors/identview.h"
+#include "editors/multview.h"
+#include "editors/tfview.h"
 #include "app/splashdlg.h"
 #include "model/qxidxdoc.h"
 #include "model/sectiondoc.h"
@@ -166,6 +168,10 @@ std::unique_ptr<QWidget> MakeSectionView(int type, fw::CommandRegistry& registry
         return std::make_unique<CEssayView>(&registry);
     case kIdentification:
         return std::make_unique<CIdentView>(&registry);
+    case kMultipleChoice:
+        return std::make_unique<CMultView>(&registry);
+    case kTrueFalse:
+        return std::make_unique<CTfView>(&registry);
     default:
         return std::make_unique<CSectionPreviewView>();
     }

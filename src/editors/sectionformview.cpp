@@ -2,6 +2,7 @@
 
 #include "editors/finddialog.h"
 #include "editors/formatcode.h"
+#include "editors/movecommand.h"
 #include "editors/questionnumberdlg.h"
 #include "editors/sectionspelling.h"
 #include "model/compressspaces.h"
@@ -52,8 +53,9 @@ constexpr FormatCommand kFormatCommands[] = {
 CSectionFormView::CSectionFormView(const Form& form, fw::CommandRegistry* registry, QWidget* parent)
     : fw::FormView(
           form.dialog,
-          [boxes = form.boxes](const fw::ControlTemplate& c, QWidget* host) -> QWidget* {
-              if (contains(boxes, c.id)) {
+          [boxes = form.boxes, others = form.otherBoxes](const fw::ControlTemplate& c,
+                                                         QWidget* host) -> QWidget* {
+              if (contains(boxes, c.id) || contains(others, c.id)) {
                   auto* box = new fw::QuestionEdit(host);
                   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
                   return box;
@@ -88,6 +90,12 @@ CSectionFormView::CSectionFormView(const Form& form, fw::CommandRegistry* regist
                 [this] { ShowCharactersLeftOut(); });
         box->setContextMenuFactory([this](QWidget* parent) { return makeContextMenu(parent); });
     }
+    for (const int id : form.otherBoxes) {
+        auto* box = control<fw::QuestionEdit>(id);
+        connect(box, &fw::QuestionEdit::charactersRefused, this,
+                [this] { ShowCharactersLeftOut(); });
+        box->setContextMenuFactory([this](QWidget* parent) { return makeContextMenu(parent); });
+    }
     m_scrollBar = control<fw::PagingScrollBar>(qx::res::kIdPagingBar);
     connect(m_scrollBar, &fw::PagingScrollBar::scrolled, this,
             [this](fw::ScrollCode code, int pos) { OnVScroll(code, pos); });
@@ -111,6 +119,7 @@ void CSectionFormView::registerCommands() {
     m_commands.on(qx::cmd::kInsertQuestion, [this] { OnInsertQuestion(); });
     m_commands.on(qx::cmd::kDeleteQuestion, [this] { OnDeleteQuestion(); });
     m_commands.on(qx::cmd::kScrambleQuestions, [this] { OnScrambleQuestions(); });
+    m_commands.on(qx::cmd::kMove, [this] { OnMove(); });
     m_commands.on(qx::cmd::kEditFind, [this] { OnFind(); });
     m_commands.onUpdate(qx::cmd::kEditFind,
                         [this](fw::CommandState& s) { s.enabled = !m_bFindOpen; });
@@ -218,16 +227,18 @@ void CSectionFormView::StoreSlot(int slot, int n) {
         return;
     SetModified();
     b->setModified(false);
-    const QString stored = StoredText(n);
-    QString typed = b->text();
-    if (damagedBitmapReference(typed)) {
-        fw::ShowMessage(text(qx::msg::kBitmapChangesDiscarded)
-                            .replace(QStringLiteral("%d"), QString::number(n)),
-                        fw::Icon::Exclamation);
-        b->setTextQuietly(stored);
-        typed = stored;
-    }
-    StoreText(n, StoreForm(typed));
+    StoreText(n, StoreForm(GuardedText(*b, StoredText(n), n)));
+}
+
+QString CSectionFormView::GuardedText(fw::QuestionEdit& b, const QString& stored, int n) const {
+    const QString typed = b.text();
+    if (!damagedBitmapReference(typed))
+        return typed;
+    fw::ShowMessage(
+        text(qx::msg::kBitmapChangesDiscarded).replace(QStringLiteral("%d"), QString::number(n)),
+        fw::Icon::Exclamation);
+    b.setTextQuietly(stored);
+    return stored;
 }
 
 QString CSectionFormView::StoreForm(const QString& text) {
@@ -306,8 +317,7 @@ void CSectionFormView::OnInsertQuestion() {
     OnUpdate(nullptr, 0, nullptr);
     InsertBlankAfter(t >= 1 && t <= QuestionCount() ? t : 0);
     const int n = QuestionCount();
-    if (n > PageSize())
-        m_scrollBar->setPageRange(n, PageSize());
+    RangeAfterCountChange(n);
     const int last = PageSize() - 1;
     if (s == last)
         ++m_nFirst;
@@ -318,6 +328,11 @@ void CSectionFormView::OnInsertQuestion() {
     FocusSlot(focus);
 }
 
+void CSectionFormView::RangeAfterCountChange(int n) {
+    if (n > PageSize())
+        m_scrollBar->setPageRange(n, PageSize());
+}
+
 void CSectionFormView::OnDeleteQuestion() {
     const int t = m_nFirst + m_nFocus;
     OnUpdate(nullptr, 0, nullptr);
@@ -325,8 +340,7 @@ void CSectionFormView::OnDeleteQuestion() {
         return;
     DeleteQuestionAt(t);
     const int n = QuestionCount();
-    if (n > PageSize())
-        m_scrollBar->setPageRange(n, PageSize());
+    RangeAfterCountChange(n);
     if (n == 1)
         m_nFirst = 1;
     OnUpdate(nullptr, 0, nullptr);
@@ -341,6 +355,15 @@ void CSectionFormView::OnScrambleQuestions() {
                         fw::Buttons::YesNo) != fw::Answer::Yes)
         return;
     OnUpdate(nullptr, 0, nullptr);
+    ScrambleQuestionOrder();
+    SetModified();
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+void CSectionFormView::ScrambleQuestionOrder() {
+    const int n = QuestionCount();
+    if (n < 2)
+        return;
     fw::CRandom& random = fw::CRandom::global();
     random.srand(unsigned(fw::Clock::current().time()));
     for (int i = 0; i < n; ++i) {
@@ -348,8 +371,15 @@ void CSectionFormView::OnScrambleQuestions() {
         if (k != i)
             SwapQuestions(i, k);
     }
-    SetModified();
+}
+
+void CSectionFormView::OnMove() {
+    CSectionDoc* doc = GetSectionDoc();
+    if (!doc)
+        return;
     OnUpdate(nullptr, 0, nullptr);
+    if (RunMoveCommand(*doc, this))
+        OnUpdate(nullptr, 0, nullptr);
 }
 
 void CSectionFormView::OnFind() {
@@ -408,7 +438,7 @@ fw::QuestionEdit* CSectionFormView::TextTarget() const {
         if (fw::QuestionEdit* answer = AnswerBoxWithFocus())
             return answer;
     }
-    return box(m_nFocus);
+    return FocusedBox();
 }
 
 void CSectionFormView::OnFormatCode(const QString& code) {

@@ -44,10 +44,13 @@ class CSectionFormView : public fw::FormView, public fw::View {
     Q_OBJECT
 public:
     // Which controls of form are the boxes and labels, slot by slot; PageSize() of each.
+    // otherBoxes are further edit boxes of the form that are no slot (the choices of a
+    // question): they follow the boxes' rules of text and carry their context menu.
     struct Form {
         const fw::DialogTemplate& dialog;
         std::span<const int> boxes;
         std::span<const int> labels;
+        std::span<const int> otherBoxes = {};
     };
 
     // registry: the program's commands, for the boxes' context menu (none when null).
@@ -82,6 +85,8 @@ public:
     void OnInsertQuestion();
     void OnDeleteQuestion();
     void OnScrambleQuestions();
+    // Puts the items of the section into the order the Move dialog gives.
+    void OnMove();
     void OnFind();
     // The find dialog's Find Next and its closing.
     void OnFindNext(const QString& text, bool down);
@@ -147,6 +152,11 @@ protected:
     virtual void OnFocusTracked(int slot) { (void)slot; }
     // The first question after a paging move, or none when the page stays.
     virtual std::optional<int> NextFirst(fw::ScrollCode code, int position) const;
+    // Insert and Delete changed the count to n: the paging bar's range follows (by default
+    // only once the section no longer fits on one page).
+    virtual void RangeAfterCountChange(int n);
+    // The box that the text commands act on when the answer window does not have them.
+    virtual fw::QuestionEdit* FocusedBox() const { return box(m_nFocus); }
 
     // Answer windows: whether the text commands go to it now, and its box.
     virtual fw::QuestionEdit* AnswerBoxWithFocus() const { return nullptr; }
@@ -171,6 +181,12 @@ protected:
 
     // Marks the document modified.
     void SetModified();
+    // What to store of box for question n, whose stored text is stored: the box's text,
+    // unless the user broke the picture reference at its head; then, after the message,
+    // the stored text, which the box shows again.
+    QString GuardedText(fw::QuestionEdit& box, const QString& stored, int n) const;
+    // Shuffles the order of the questions with the generator seeded by the clock.
+    void ScrambleQuestionOrder();
     // A box outside the page (the answer window's) took the focus: the next question box to
     // take it counts as a change of focus, even the one that had it before.
     void FocusTakenElsewhere() { m_focusOwner = -1; }

@@ -20,6 +20,8 @@
 #include "fw/ui/childframe.h"
 #include "fw/ui/commandregistry.h"
 #include "fw/ui/mdidoctemplate.h"
+#include "commandids.h"
+#include "menus.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -170,6 +172,15 @@ protected:
         const bool handled = app->registry().execute(id);
         flushEvents();
         return handled;
+    }
+    // Opens section row of the active test window in its editor, which is a View.
+    template <class View> View* openSectionWindow(int row) {
+        activeTestView()->sectionList()->setCurrentRow(row);
+        EXPECT_TRUE(run(qx::cmd::kViewSection));
+        auto* view = activeFrame() ? dynamic_cast<View*>(activeFrame()->view()) : nullptr;
+        EXPECT_NE(view, nullptr);
+        EXPECT_EQ(app->mainFrame()->menuResourceId(), qx::res::kMenuSection);
+        return view;
     }
     int openDocuments(int templateIndex) const {
         return int(app->docTemplate(templateIndex)->documents().size());

@@ -1,6 +1,7 @@
 #include "app/batchtestsdlg.h"
 #include "fw/ui/modalrunner.h"
-#include "app/sectionpreviewview.h"
+#include "editors/multview.h"
+#include "fw/ui/questionedit.h"
 #include "model/sectiondoc.h"
 #include "fw/core/inifile.h"
 #include "fw/ui/controllookup.h"
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -165,10 +167,10 @@ TEST_F(TestWindow, ViewSectionOpensItsWindowOnceAndAgainAfterClosing) {
     EXPECT_EQ(sectionDoc->GetIdxDoc(), doc());
     EXPECT_EQ(sectionDoc->GetFilePath(), path("BIO.002"));
     EXPECT_EQ(sectionDoc->GetQuestionCount(), 2);
-    auto* preview = dynamic_cast<CSectionPreviewView*>(activeFrame()->view());
-    ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->count(), 2);
-    EXPECT_EQ(preview->item(0)->text(), "1. b1");
+    auto* editor = dynamic_cast<CMultView*>(activeFrame()->view());
+    ASSERT_NE(editor, nullptr); // the section's own editor
+    EXPECT_EQ(editor->label(0)->text(), "1.");
+    EXPECT_EQ(editor->box(0)->text(), "b1");
     EXPECT_EQ(app->mainFrame()->menuResourceId(), qx::res::kMenuSection);
 
     // Again while open: refused, nothing else opens.

@@ -28,14 +28,7 @@ protected:
         start({path("BIO.idx")});
         ASSERT_NE(activeTestView(), nullptr);
     }
-    template <class View> View* openSection(int row) {
-        activeTestView()->sectionList()->setCurrentRow(row);
-        EXPECT_TRUE(run(qx::cmd::kViewSection));
-        auto* view = activeFrame() ? dynamic_cast<View*>(activeFrame()->view()) : nullptr;
-        EXPECT_NE(view, nullptr);
-        EXPECT_EQ(app->mainFrame()->menuResourceId(), qx::res::kMenuSection);
-        return view;
-    }
+    template <class View> View* openSection(int row) { return openSectionWindow<View>(row); }
     // Types into a box as the user does: the box takes the focus, the keys go to it.
     static void typeInto(CSectionFormView* view, int slot, const QString& keys) {
         view->FocusSlot(slot);

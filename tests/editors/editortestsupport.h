@@ -39,9 +39,25 @@ inline QStringList numbered(const char* prefix, int n) {
     return out;
 }
 
+// Types more at the end of box as the user would (an edit, not the view's own).
+inline void typeAtEnd(fw::QuestionEdit* box, const QString& more) {
+    QTextCursor c = box->textCursor();
+    c.movePosition(QTextCursor::End);
+    box->setTextCursor(c);
+    box->textCursor().insertText(more);
+}
+
+// A recording message sink and a fixed clock, installed while the object lives.
+struct RecordedRun {
+    fw::RecordingMessageSink sink;
+    fw::ScopedMessageSink scopedSink{sink};
+    fw::FakeClock clock{1, 0};
+    fw::ScopedClock scopedClock{clock};
+};
+
 // A section document of type Doc with a view of type View on it, first update done, with a
 // recording message sink and a fixed clock.
-template <class Doc, class View> class ViewFixture : public ::testing::Test {
+template <class Doc, class View> class ViewFixture : public ::testing::Test, protected RecordedRun {
 protected:
     void open(const QStringList& texts, QStringList answers = {}) {
         view.reset();
@@ -90,21 +106,11 @@ protected:
         return out;
     }
     // Types text at the end of box slot as the user would (an edit, not the view's own).
-    void type(int slot, const QString& more) {
-        fw::QuestionEdit* b = view->box(slot);
-        QTextCursor c = b->textCursor();
-        c.movePosition(QTextCursor::End);
-        b->setTextCursor(c);
-        b->textCursor().insertText(more);
-    }
+    void type(int slot, const QString& more) { typeAtEnd(view->box(slot), more); }
     void page(fw::ScrollCode code, int pos = 0) { view->OnVScroll(code, pos); }
     void toPage(int first) { view->OnVScroll(fw::ScrollCode::ThumbPosition, first); }
     void selectIn(fw::QuestionEdit* b, int start, int end) { b->setSelection(start, end); }
 
-    fw::RecordingMessageSink sink;
-    fw::ScopedMessageSink scopedSink{sink};
-    fw::FakeClock clock{1, 0};
-    fw::ScopedClock scopedClock{clock};
     std::unique_ptr<Doc> doc;
     std::unique_ptr<View> view;
 };

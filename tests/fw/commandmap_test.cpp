@@ -27,3 +27,20 @@ TEST(CommandMap, StatesFollowTheHandlers) {
     EXPECT_TRUE(map.dispatch(1));
     EXPECT_FALSE(map.dispatch(3));
 }
+
+TEST(CommandMap, ACommandTurnedOffIsNoLongerTheMaps) {
+    fw::CommandMap map;
+    int runs = 0;
+    map.on(1, [&runs] { ++runs; });
+    map.onUpdate(1, [](fw::CommandState& s) { s.checked = true; });
+    map.on(2, [&runs] { runs += 10; });
+    map.off(1);
+    map.off(7); // unknown: nothing happens
+    fw::CommandState s;
+    s.id = 1;
+    EXPECT_FALSE(map.update(s));
+    EXPECT_FALSE(map.handles(1));
+    EXPECT_FALSE(map.dispatch(1));
+    EXPECT_TRUE(map.dispatch(2));
+    EXPECT_EQ(runs, 10);
+}

@@ -10,6 +10,11 @@ void CommandMap::onUpdate(int id, UpdateHandler handler) {
     m_updates[id] = std::move(handler);
 }
 
+void CommandMap::off(int id) {
+    m_handlers.erase(id);
+    m_updates.erase(id);
+}
+
 bool CommandMap::handles(int id) const {
     return m_handlers.count(id) != 0;
 }

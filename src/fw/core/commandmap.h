@@ -20,6 +20,8 @@ public:
     // Replaces any earlier handler of id.
     void on(int id, Handler handler);
     void onUpdate(int id, UpdateHandler handler);
+    // Forgets both handlers of id: the command is then not the map's.
+    void off(int id);
 
     bool handles(int id) const;
     // Runs the command handler of id. False when there is none.

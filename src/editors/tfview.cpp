@@ -1,0 +1,70 @@
+#include "editors/tfview.h"
+
+#include "fw/ui/pagingscrollbar.h"
+#include "fw/ui/questionedit.h"
+
+#include "commandids.h"
+#include "editorforms.h"
+
+#include <QAbstractButton>
+#include <QRadioButton>
+
+CTfView::CTfView(fw::CommandRegistry* registry, QWidget* parent)
+    : TTextQuestionView(Form{qx::res::kTfForm, qx::res::kTfBoxes, qx::res::kTfLabels}, registry,
+                        parent) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        m_radioTrue[size_t(slot)] = control<QRadioButton>(qx::res::kTfTrueRadios[slot]);
+        m_radioFalse[size_t(slot)] = control<QRadioButton>(qx::res::kTfFalseRadios[slot]);
+        // clicked, unlike toggled, comes from the user alone.
+        for (QRadioButton* radio : {m_radioTrue[size_t(slot)], m_radioFalse[size_t(slot)]})
+            connect(radio, &QAbstractButton::clicked, this, [this, slot] { OnRadioClicked(slot); });
+    }
+    m_commands.off(qx::cmd::kNewLine);
+}
+
+void CTfView::OnUpdate(fw::View* sender, long hint, void* hintObject) {
+    CSectionFormView::OnUpdate(sender, hint, hintObject);
+    m_bRadioClicked.fill(false);
+}
+
+void CTfView::OnRadioClicked(int slot) {
+    m_bRadioClicked[size_t(slot)] = true;
+    OnChangeEdit(slot);
+}
+
+QStringList CTfView::SearchTexts(int n) const {
+    return {StoredText(n)};
+}
+
+void CTfView::ShowSlot(int slot, int n) {
+    CSectionFormView::ShowSlot(slot, n);
+    const bool isTrue = AnswerOf(n) == u"T";
+    QRadioButton* t = m_radioTrue[size_t(slot)];
+    QRadioButton* f = m_radioFalse[size_t(slot)];
+    t->setEnabled(true);
+    f->setEnabled(true);
+    t->setChecked(isTrue);
+    f->setChecked(!isTrue);
+}
+
+void CTfView::ClearSlot(int slot) {
+    CSectionFormView::ClearSlot(slot);
+    m_radioTrue[size_t(slot)]->setEnabled(false);
+    m_radioFalse[size_t(slot)]->setEnabled(false);
+}
+
+void CTfView::StoreSlot(int slot, int n) {
+    fw::QuestionEdit* b = box(slot);
+    if (!b->isModified() && !m_bRadioClicked[size_t(slot)])
+        return;
+    b->setModified(false);
+    SetModified();
+    const QString text = StoreForm(GuardedText(*b, StoredText(n), n));
+    const QString answer = m_radioTrue[size_t(slot)]->isChecked() ? QStringLiteral("T")
+                                                                  : QStringLiteral("F");
+    Store(n, &text, &answer);
+}
+
+void CTfView::RangeAfterCountChange(int n) {
+    scrollBar()->setPageRange(n, PageSize());
+}
