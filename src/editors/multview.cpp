@@ -1,6 +1,7 @@
 #include "editors/multview.h"
 
 #include "editors/choicescramble.h"
+#include "editors/sectionspelling.h"
 #include "model/compressspaces.h"
 #include "fw/core/clock.h"
 #include "fw/core/crandom.h"
@@ -225,8 +226,8 @@ void CMultView::OnScrambleQuestionsAndAnswers() {
     CMultDoc* doc = GetTypedDoc();
     if (!doc || QuestionCount() < 2)
         return;
-    if (fw::ShowMessage(QString::fromLatin1(qx::msg::kScrambleQuestionsAnswers),
-                        fw::Icon::Question, fw::Buttons::YesNo) != fw::Answer::Yes)
+    if (fw::ShowMessage(QString::fromLatin1(qx::msg::kScrambleQuestionsAnswers), fw::Icon::Question,
+                        fw::Buttons::YesNo) != fw::Answer::Yes)
         return;
     OnUpdate(nullptr, 0, nullptr);
     ScrambleQuestionOrder();
@@ -243,4 +244,14 @@ void CMultView::OnScrambleQuestionsAndAnswers() {
     }
     SetModified();
     OnUpdate(nullptr, 0, nullptr);
+}
+
+void CMultView::SpellRestOfQuestion(int k, int slot) {
+    (void)k;
+    (void)slot;
+    for (fw::QuestionEdit* choice : m_editChoice) {
+        if (!spelling().Running())
+            break;
+        spelling().CheckBox(*choice);
+    }
 }

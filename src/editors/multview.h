@@ -37,6 +37,8 @@ protected:
     QStringList SearchTexts(int n) const override;
     std::optional<int> NextFirst(fw::ScrollCode code, int position) const override;
     fw::QuestionEdit* FocusedBox() const override;
+    // The whole check goes on from the question box to the choices A to E.
+    void SpellRestOfQuestion(int k, int slot) override;
 
 private:
     void Lock(bool locked);

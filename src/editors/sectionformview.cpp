@@ -520,5 +520,5 @@ void CSectionFormView::OnCheckSpellingSingle() {
 
 void CSectionFormView::SpellFocusedBox() {
     m_spelling->m_nSpellQuestion = m_nFocus;
-    m_spelling->CheckBox(*box(m_nFocus));
+    m_spelling->CheckBox(*FocusedBox());
 }

@@ -172,7 +172,7 @@ protected:
         (void)k;
         (void)slot;
     }
-    // Check Spelling Single on a section that has questions.
+    // Check Spelling Single on a section that has questions (by default FocusedBox()).
     virtual void SpellFocusedBox();
     // The whole check has visited its last question or stopped.
     virtual void OnSpellingDone() {}

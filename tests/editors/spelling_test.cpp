@@ -3,7 +3,11 @@
 #include "editortestsupport.h"
 #include "spell/spelltestsupport.h"
 
+#include "editors/multview.h"
 #include "editors/sectionspelling.h"
+#include "editors/tfview.h"
+#include "model/multdoc.h"
+#include "model/tfdoc.h"
 #include "spell/hunspelldictionary.h"
 
 #include "commandids.h"
@@ -50,10 +54,26 @@ private:
     std::vector<SpellReply> m_replies;
 };
 
+// The boxes a step may find its word selected in: the page's boxes by slot, then the
+// choices of a Multiple Choice question (slots 1 to 5 after its question box).
+template <class View> std::vector<fw::QuestionEdit*> watchedBoxes(const View& view) {
+    std::vector<fw::QuestionEdit*> boxes;
+    for (int slot = 0; slot < view.PageSize(); ++slot)
+        boxes.push_back(view.box(slot));
+    if constexpr (requires { view.choiceBox(0); })
+        for (int i = 0; i < CChoiceQuestion::kChoiceCount; ++i)
+            boxes.push_back(view.choiceBox(i));
+    return boxes;
+}
+
 template <class Fixture> class SpellingTest : public Fixture {
 protected:
     void open(const QStringList& texts, const QStringList& answers) {
         Fixture::open(texts, answers);
+        attach();
+    }
+    // The tiny dictionary and the watching prompt on the view's spelling component.
+    void attach() {
         ASSERT_TRUE(m_dir.isValid());
         const QString base = spelltest::WriteDictionary(m_dir.path(), "tiny", kWords);
         auto opened = HunspellDictionary::Open(base + ".aff", base + ".dic");
@@ -66,21 +86,29 @@ protected:
 
     Step where(const SpellQuery& q) const {
         auto& view = *this->view;
-        Step step{q.word, view.first(), -2, view.answersOpen() ? view.answerQuestion() : 0, {}};
+        Step step{q.word, view.first(), -2, 0, {}};
         auto selectedIn = [](fw::QuestionEdit* box) {
             int a = 0, b = 0;
             box->selection(a, b);
             return box->text().mid(a, b - a);
         };
-        if (view.answersOpen()) {
-            const QString s = selectedIn(view.answerDlg().answerBox());
-            if (!s.isEmpty())
-                step = {q.word, step.first, -1, step.answerOf, s};
+        if constexpr (requires { view.answersOpen(); }) {
+            if (view.answersOpen()) {
+                step.answerOf = view.answerQuestion();
+                const QString s = selectedIn(view.answerDlg().answerBox());
+                if (!s.isEmpty()) {
+                    step.slot = -1;
+                    step.selected = s;
+                }
+            }
         }
-        for (int slot = 0; slot < view.PageSize() && step.slot == -2; ++slot) {
-            const QString s = selectedIn(view.box(slot));
-            if (!s.isEmpty())
-                step = {q.word, step.first, slot, step.answerOf, s};
+        const std::vector<fw::QuestionEdit*> boxes = watchedBoxes(view);
+        for (size_t i = 0; i < boxes.size() && step.slot == -2; ++i) {
+            const QString s = selectedIn(boxes[i]);
+            if (!s.isEmpty()) {
+                step.slot = int(i);
+                step.selected = s;
+            }
         }
         return step;
     }
@@ -98,6 +126,46 @@ protected:
 
 using EssaySpelling = SpellingTest<edtest::EssayFixture>;
 using IdentSpelling = SpellingTest<edtest::IdentFixture>;
+using TfSpelling = SpellingTest<edtest::ViewFixture<CTfDoc, CTfView>>;
+
+// A Multiple Choice section and its view.
+struct MultBase : public ::testing::Test, protected edtest::RecordedRun {
+    using Choices = CChoiceQuestion::Choices;
+    void open(const std::vector<std::pair<QString, Choices>>& questions) {
+        doc = std::make_unique<CMultDoc>(QStringLiteral("/nonexistent/TEST.002"));
+        for (const auto& [text, choices] : questions)
+            doc->AddQuestion(text, choices, 0);
+        view = std::make_unique<CMultView>();
+        view->SetDocument(doc.get());
+        view->OnInitialUpdate();
+    }
+    // Question n's text and choices as stored, once the page is stored.
+    QStringList stored(int n) {
+        view->OnUpdate(nullptr, 0, nullptr);
+        QStringList out;
+        auto pos = doc->GetFirstQuestionPosition();
+        for (int i = 1; pos; ++i) {
+            CMultQuestion* q = doc->GetNextQuestion(pos);
+            if (i != n)
+                continue;
+            QString text;
+            Choices choices;
+            int answer = 0;
+            q->GetQuestion(text, choices, answer);
+            out << text;
+            for (const QString& c : choices)
+                out << c;
+        }
+        return out;
+    }
+    ~MultBase() override {
+        view.reset();
+        edtest::flushEvents();
+    }
+    std::unique_ptr<CMultDoc> doc;
+    std::unique_ptr<CMultView> view;
+};
+using MultSpelling = SpellingTest<MultBase>;
 
 // Question k holds the misspelled word "qzz" + letter k, its answer "azz" + letter k.
 QStringList misspelt(const char* head, int n) {
@@ -367,6 +435,68 @@ TEST_F(IdentSpelling, TheWalkAndTheAnswerWindowAsInEssay) {
     view->OnUpdate(nullptr, 0, nullptr);
     EXPECT_EQ(texts().back(), "the quick question");
     EXPECT_EQ(answers().back(), "the answer question");
+    EXPECT_EQ(messages(), QStringList{text(qx::msg::kSpellingComplete)});
+}
+
+TEST_F(TfSpelling, StatementsOnlyPageByPage) {
+    open(misspelt("qzz", 4), {"1", "0", "1", "0"});
+    view->OnCheckSpelling();
+    ASSERT_EQ(prompt.steps.size(), 4u); // the answers are no texts to check
+    const int pages[] = {1, 2, 2, 2};
+    const int boxes[] = {0, 0, 1, 2};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(prompt.steps[k].first, pages[k]) << k;
+        EXPECT_EQ(prompt.steps[k].slot, boxes[k]) << k;
+        EXPECT_EQ(prompt.steps[k].selected, prompt.steps[k].word) << k;
+    }
+    EXPECT_EQ(messages(), QStringList{text(qx::msg::kSpellingComplete)});
+
+    prompt.Reply(SpellAction::Change, "quick");
+    view->FocusSlot(1);
+    view->OnCheckSpellingSingle();
+    EXPECT_EQ(prompt.steps.back().slot, 1);
+    EXPECT_EQ(storedTexts()[2], "the quick question");
+}
+
+TEST_F(MultSpelling, EachQuestionThenItsChoicesAToE) {
+    MultBase::open({{"the qzza", {"azza", "the", "bzza", "", "czza"}},
+                    {"the qzzb", {"dzza", "", "", "", ""}}});
+    attach();
+    prompt.Reply(SpellAction::Ignore);
+    prompt.Reply(SpellAction::Ignore);
+    prompt.Reply(SpellAction::Change, "brown"); // choice C
+    view->OnCheckSpelling();
+
+    ASSERT_EQ(prompt.steps.size(), 6u);
+    const char* words[] = {"qzza", "azza", "bzza", "czza", "qzzb", "dzza"};
+    const int pages[] = {1, 1, 1, 1, 2, 2};
+    const int boxes[] = {0, 1, 3, 5, 0, 1}; // 0 the question, 1 to 5 the choices
+    for (size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(prompt.steps[i].word, words[i]);
+        EXPECT_EQ(prompt.steps[i].first, pages[i]);
+        EXPECT_EQ(prompt.steps[i].slot, boxes[i]);
+    }
+    EXPECT_EQ(stored(1), (QStringList{"the qzza", "azza", "the", "brown", "", "czza"}));
+    EXPECT_EQ(messages(), QStringList{text(qx::msg::kSpellingComplete)});
+}
+
+TEST_F(MultSpelling, EndingOnTheQuestionLeavesItsChoicesAndSingleTakesTheFocusedChoice) {
+    MultBase::open({{"the qzza", {"azza", "bzza", "", "", ""}}});
+    attach();
+    prompt.Reply(SpellAction::Cancel);
+    view->OnCheckSpelling();
+    ASSERT_EQ(prompt.steps.size(), 1u);
+    EXPECT_TRUE(messages().isEmpty());
+
+    emit view->choiceBox(1)->focusTaken(); // the teacher clicks into choice B
+    ASSERT_EQ(view->focusSlot(), 2);
+    prompt.Reply(SpellAction::Change, "brown");
+    view->OnCheckSpellingSingle();
+    ASSERT_EQ(prompt.steps.size(), 2u);
+    EXPECT_EQ(prompt.steps[1].word, "bzza");
+    EXPECT_EQ(prompt.steps[1].slot, 2);
+    EXPECT_EQ(stored(1), (QStringList{"the qzza", "azza", "brown", "", "", ""}));
     EXPECT_EQ(messages(), QStringList{text(qx::msg::kSpellingComplete)});
 }
 
