@@ -6,8 +6,9 @@
 #include "fw/ui/menutable.h"
 
 // The forms and menus of the section editors: the Essay (1010), Identification (1052),
-// Multiple Choice (1041) and True/False (1048) forms, the question-number indicator (1077), the
-// answer window (1015, menu 1016), the question boxes' context menu (1088) and the find dialog.
+// Multiple Choice (1041), True/False (1048), Matching (1046) and Group Answer (1056) forms,
+// the question-number indicator (1077), the answer window (1015, menu 1016), the question
+// boxes' context menu (1088) and the find dialog.
 namespace qx::res {
 
 // Controls a form view makes itself: the question boxes and the paging bar.
@@ -94,6 +95,53 @@ inline constexpr fw::ControlTemplate kTfControls[] = {
 };
 inline constexpr fw::DialogTemplate kTfForm = {1048,        nullptr, 337,        212,
                                                kDialogFont, 8,       kTfControls};
+
+// Matching form: a question box and an answer box for each of three pairs, under the "Q:"
+// and "A:" column headings; rows in tab order.
+inline constexpr int kMatchQuestionBoxes[3] = {158, 161, 164};
+inline constexpr int kMatchAnswerBoxes[3] = {159, 162, 165};
+inline constexpr int kMatchBoxes[6] = {158, 161, 164, 159, 162, 165};
+inline constexpr int kMatchLabels[3] = {157, 160, 163};
+inline constexpr int kIdMatchQuestionHeading = 167;
+inline constexpr int kIdMatchAnswerHeading = 166;
+inline constexpr fw::ControlTemplate kMatchControls[] = {
+    {fw::ControlKind::Icon, kIdMatchQuestionHeading, nullptr, 80, 0, 24, 19},
+    {fw::ControlKind::Icon, kIdMatchAnswerHeading, nullptr, 225, 0, 24, 19},
+    {fw::ControlKind::Static, 157, nullptr, 5, 20, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Custom, 158, nullptr, 20, 20, 145, 55},
+    {fw::ControlKind::Custom, 159, nullptr, 170, 20, 145, 55},
+    {fw::ControlKind::Static, 160, nullptr, 5, 85, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Custom, 161, nullptr, 20, 85, 145, 55},
+    {fw::ControlKind::Custom, 162, nullptr, 170, 85, 145, 55},
+    {fw::ControlKind::Static, 163, nullptr, 5, 150, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Custom, 164, nullptr, 20, 150, 145, 55},
+    {fw::ControlKind::Custom, 165, nullptr, 170, 150, 145, 55},
+    {fw::ControlKind::Custom, kIdPagingBar, nullptr, 319, 0, 8, 212},
+};
+inline constexpr fw::DialogTemplate kMatchForm = {1046,        nullptr, 327,           212,
+                                                  kDialogFont, 8,       kMatchControls};
+
+// Group Answer form: an item box for each of three items and, beside each, the drop-down
+// list of the question's answer letter; rows in tab order.
+inline constexpr int kGroupBoxes[3] = {189, 190, 192};
+inline constexpr int kGroupLabels[3] = {188, 191, 193};
+inline constexpr int kGroupLetterLists[3] = {194, 195, 196};
+inline constexpr fw::ControlTemplate kGroupControls[] = {
+    {fw::ControlKind::Static, 188, nullptr, 5, 5, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Custom, 189, nullptr, 26, 5, 294, 60},
+    {fw::ControlKind::ComboBox, 194, nullptr, 4, 27, 18, 70},
+    {fw::ControlKind::Static, 191, nullptr, 5, 75, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Custom, 190, nullptr, 26, 75, 294, 60},
+    {fw::ControlKind::ComboBox, 195, nullptr, 4, 97, 18, 70},
+    {fw::ControlKind::Static, 193, nullptr, 5, 145, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Custom, 192, nullptr, 26, 145, 294, 60},
+    {fw::ControlKind::ComboBox, 196, nullptr, 4, 167, 18, 70},
+    {fw::ControlKind::Custom, kIdPagingBar, nullptr, 324, 0, 8, 212},
+};
+inline constexpr fw::DialogTemplate kGroupForm = {1056,        nullptr, 332,           212,
+                                                  kDialogFont, 8,       kGroupControls};
+// The answer letters of the lists, in answer-index order.
+inline constexpr const char* kGroupLetters[5] = {"A", "B", "C", "D", "E"};
 
 // Question-number indicator, shown while the paging bar's thumb is dragged.
 inline constexpr int kIdQuestionNumber = 218;

@@ -258,6 +258,7 @@ inline constexpr const char* kBitmapChangesDiscarded =
 inline constexpr const char* kScrambleQuestions = "Scramble the questions?";
 inline constexpr const char* kScrambleQuestionsAnswers = "Scramble the questions and answers?";
 inline constexpr const char* kStringNotFound = "String was not found";
+inline constexpr const char* kFirstItemAnswerGroup = "The first item must be an Answer Group";
 inline constexpr const char* kSelectTextArea =
     "You must select a text area before using this command";
 inline constexpr const char* kNoNewLineInAnswers = "New Line is not allowed in answers";

@@ -8,10 +8,11 @@
 #include "app/profilekeys.h"
 #include "fw/ui/modalrunner.h"
 #include "app/qxidxview.h"
-#include "app/sectionpreviewview.h"
 #include "editors/dialogspellprompt.h"
 #include "editors/essayview.h"
+#include "editors/groupview.h"
 #include "editors/identview.h"
+#include "editors/matchview.h"
 #include "editors/multview.h"
 #include "editors/tfview.h"
 #include "app/splashdlg.h"
@@ -161,7 +162,7 @@ bool CQxApp::SplashExpired(quint32 start, quint32 now) {
 
 namespace {
 
-// The view of a section window of type. Sections without their editor yet are listed.
+// The editor of a section window of type.
 std::unique_ptr<QWidget> MakeSectionView(int type, fw::CommandRegistry& registry) {
     switch (type) {
     case kEssay:
@@ -172,8 +173,12 @@ std::unique_ptr<QWidget> MakeSectionView(int type, fw::CommandRegistry& registry
         return std::make_unique<CMultView>(&registry);
     case kTrueFalse:
         return std::make_unique<CTfView>(&registry);
+    case kMatching:
+        return std::make_unique<CMatchView>(&registry);
+    case kGroupAnswer:
+        return std::make_unique<CGroupView>(&registry);
     default:
-        return std::make_unique<CSectionPreviewView>();
+        return nullptr; // no such section type: nothing could show it
     }
 }
 

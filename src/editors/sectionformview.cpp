@@ -74,10 +74,11 @@ CSectionFormView::CSectionFormView(const Form& form, fw::CommandRegistry* regist
         }
     };
     m_spelling->onError = [this] { OnSpellingError(); };
+    for (const int id : form.labels)
+        m_label.push_back(control<QLabel>(id));
     for (size_t slot = 0; slot < form.boxes.size(); ++slot) {
         auto* box = control<fw::QuestionEdit>(form.boxes[slot]);
         m_edit.push_back(box);
-        m_label.push_back(control<QLabel>(form.labels[slot]));
         const int j = int(slot);
         connect(box, &fw::QuestionEdit::focusTaken, this, [this, j] {
             if (m_focusOwner != j && m_bReady) {
@@ -285,7 +286,7 @@ void CSectionFormView::OnVScroll(fw::ScrollCode code, int position) {
 }
 
 void CSectionFormView::FocusSlot(int slot) {
-    if (slot < 0 || slot >= PageSize())
+    if (slot < 0 || slot >= BoxCount())
         return;
     if (m_focusOwner != slot && (m_bReady || slot != 0)) {
         m_focusOwner = slot;
@@ -312,10 +313,15 @@ void CSectionFormView::OnChangeEdit(int slot) {
 }
 
 void CSectionFormView::OnInsertQuestion() {
-    const int s = m_nFocus;
+    InsertItem([this](int t) { InsertBlankAfter(t); });
+}
+
+void CSectionFormView::InsertItem(const std::function<void(int t)>& insertAfter) {
+    // Read before the refresh moves the focus.
+    const int s = m_nFocus % PageSize();
     const int t = m_nFirst + s;
     OnUpdate(nullptr, 0, nullptr);
-    InsertBlankAfter(t >= 1 && t <= QuestionCount() ? t : 0);
+    insertAfter(t >= 1 && t <= QuestionCount() ? t : 0);
     const int n = QuestionCount();
     RangeAfterCountChange(n);
     const int last = PageSize() - 1;
@@ -334,7 +340,7 @@ void CSectionFormView::RangeAfterCountChange(int n) {
 }
 
 void CSectionFormView::OnDeleteQuestion() {
-    const int t = m_nFirst + m_nFocus;
+    const int t = m_nFirst + m_nFocus % PageSize();
     OnUpdate(nullptr, 0, nullptr);
     if (t < 1 || t > QuestionCount())
         return;

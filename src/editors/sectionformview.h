@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -26,7 +27,7 @@ class QuestionEdit;
 } // namespace fw
 
 // The form view of a section window, the base of the six section views. A page shows
-// PageSize() questions from m_nFirst on, one box per slot; OnUpdate stores the boxes the
+// PageSize() questions from m_nFirst on, one or more boxes per slot; OnUpdate stores the boxes the
 // user edited into the questions of the page last shown and then shows the page from
 // m_nFirst. The base owns paging (the bar, PgUp and PgDn, the number indicator while the
 // thumb is dragged), focus tracking, the question commands (Insert, Delete, Scramble,
@@ -43,7 +44,10 @@ class QuestionEdit;
 class CSectionFormView : public fw::FormView, public fw::View {
     Q_OBJECT
 public:
-    // Which controls of form are the boxes and labels, slot by slot; PageSize() of each.
+    // Which controls of form are the boxes and labels. A slot has one label and one or more
+    // boxes: boxes holds the first box of every slot in slot order, then the second box of
+    // every slot, and so on, so box j belongs to slot j modulo PageSize(). PageSize() is
+    // the number of labels.
     // otherBoxes are further edit boxes of the form that are no slot (the choices of a
     // question): they follow the boxes' rules of text and carry their context menu.
     struct Form {
@@ -93,7 +97,7 @@ public:
     void OnFindClosed();
 
     // Text commands: routed to the answer window when its box had the focus last.
-    void OnFormatCode(const QString& code);
+    virtual void OnFormatCode(const QString& code);
     virtual void OnNewLine();
     void OnEditCut();
     void OnEditCopy();
@@ -110,7 +114,8 @@ public:
     static int SpellSlot(int n, int k, int size);
 
     // What the view shows (for the commands and for tests).
-    int PageSize() const { return int(m_edit.size()); }
+    int PageSize() const { return int(m_label.size()); }
+    int BoxCount() const { return int(m_edit.size()); }
     int first() const { return m_nFirst; }
     int shownFirst() const { return m_nShownFirst; }
     int focusSlot() const { return m_nFocus; }
@@ -118,7 +123,8 @@ public:
     int findPos() const { return m_nFindPos; }
     bool isClean() const { return m_bClean; }
     bool findOpen() const { return m_bFindOpen; }
-    fw::QuestionEdit* box(int slot) const { return m_edit[size_t(slot)]; }
+    // Box j (0..BoxCount() - 1); the first PageSize() boxes are the slots' first boxes.
+    fw::QuestionEdit* box(int j) const { return m_edit[size_t(j)]; }
     QLabel* label(int slot) const { return m_label[size_t(slot)]; }
     fw::PagingScrollBar* scrollBar() const { return m_scrollBar; }
     CFindDialog* findDialog() const;
@@ -178,6 +184,11 @@ protected:
     virtual void OnSpellingDone() {}
     // The spelling component reported an error; its message follows.
     virtual void OnSpellingError() {}
+
+    // The steps of Insert Question with insertAfter making the new question: after
+    // question t (the focused box's slot's), or appended when t is 0. The page is stored
+    // first; the new question is shown and its slot's first box focused.
+    void InsertItem(const std::function<void(int t)>& insertAfter);
 
     // Marks the document modified.
     void SetModified();

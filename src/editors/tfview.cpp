@@ -60,8 +60,8 @@ void CTfView::StoreSlot(int slot, int n) {
     b->setModified(false);
     SetModified();
     const QString text = StoreForm(GuardedText(*b, StoredText(n), n));
-    const QString answer = m_radioTrue[size_t(slot)]->isChecked() ? QStringLiteral("T")
-                                                                  : QStringLiteral("F");
+    const QString answer =
+        m_radioTrue[size_t(slot)]->isChecked() ? QStringLiteral("T") : QStringLiteral("F");
     Store(n, &text, &answer);
 }
 

@@ -4,7 +4,7 @@
 #include "model/essaydoc.h"
 #include "model/identdoc.h"
 #include "fw/ui/questionedit.h"
-#include "app/apptestsupport.h"
+#include "app/sectioneditortestsupport.h"
 #include "support/filesizelimit.h"
 #include "commandids.h"
 #include "menus.h"
@@ -19,7 +19,7 @@ namespace {
 using apptest::SectionSpec;
 
 // A test with an Essay and an Identification section, edited through their windows.
-class SectionEditors : public apptest::AppFixture {
+class SectionEditors : public apptest::SectionEditorFixture {
 protected:
     void openTest() {
         apptest::makeTest(dir.path(), "BIO",
@@ -27,16 +27,6 @@ protected:
                            {4, "Parts", ".002", {"Mitochondria", "Nucleus", "Ribosome"}}});
         start({path("BIO.idx")});
         ASSERT_NE(activeTestView(), nullptr);
-    }
-    template <class View> View* openSection(int row) { return openSectionWindow<View>(row); }
-    // Types into a box as the user does: the box takes the focus, the keys go to it.
-    static void typeInto(CSectionFormView* view, int slot, const QString& keys) {
-        view->FocusSlot(slot);
-        fw::QuestionEdit* box = view->box(slot);
-        QTextCursor c = box->textCursor();
-        c.movePosition(QTextCursor::End);
-        box->setTextCursor(c);
-        QTest::keyClicks(box, keys);
     }
     static void typeAnswer(CAnswerFormView* view, const QString& keys) {
         fw::QuestionEdit* box = view->answerDlg().answerBox();
@@ -119,9 +109,7 @@ TEST_F(SectionEditors, TypedQuestionsAndAnswersReachTheFilesAndComeBack) {
               (std::vector<Pair>{{"Nucleus", "12"}, {"Ribosome (protein factory)", "1"}}));
 
     // And the program shows them so.
-    sink.clear();
-    start({path("BIO.idx")});
-    CEssayView* again = openSection<CEssayView>(0);
+    CEssayView* again = reopenSection<CEssayView>("BIO.idx", 0);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->box(2)->text(), "Define osmosis.");
     EXPECT_EQ(again->label(2)->text(), "3.");
@@ -158,12 +146,7 @@ TEST_F(SectionEditors, AnAnswerTypedAndNotYetStoredIsOfferedWhenTheWindowCloses)
     ASSERT_NE(essay, nullptr);
     ASSERT_TRUE(run(qx::cmd::kAnswers));
     typeAnswer(essay, "Cells are the units of life. ");
-    sink.clear();
-    sink.script(fw::Answer::Yes);
-    activeFrame()->close();
-    apptest::flushEvents();
-    ASSERT_EQ(sink.messages().size(), 1u);
-    EXPECT_TRUE(sink.messages()[0].text.startsWith("Save changes to"));
+    EXPECT_TRUE(closeSavingWhenAsked());
     using Pair = std::pair<QString, QString>;
     EXPECT_EQ(readBack<CEssayDoc>(".001", 2),
               (std::vector<Pair>{{"What is a cell?", "1Cells are the units of life. "},

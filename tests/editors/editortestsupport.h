@@ -3,18 +3,23 @@
 #include "editors/answerdlg.h"
 #include "editors/essayview.h"
 #include "editors/identview.h"
+#include "editors/movedlg.h"
 #include "model/essaydoc.h"
 #include "model/identdoc.h"
 #include "fw/core/clock.h"
+#include "fw/core/commandtarget.h"
 #include "fw/core/recordingmessagesink.h"
 #include "fw/ui/questionedit.h"
+#include "editordialogs.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace edtest {
@@ -45,6 +50,26 @@ inline void typeAtEnd(fw::QuestionEdit* box, const QString& more) {
     c.movePosition(QTextCursor::End);
     box->setTextCursor(c);
     box->textCursor().insertText(more);
+}
+
+// Whether target offers command id now (knows it and enables it).
+inline bool commandEnabled(fw::CommandTarget& target, int id) {
+    fw::CommandState s;
+    s.id = id;
+    return target.OnUpdateCommand(s) && s.enabled;
+}
+
+// Drives the Move dialog d: steps on the dialog and its list, then OK. Rejected for any
+// other dialog.
+inline int moveAndAccept(QDialog& d, const std::function<void(CMoveDlg&, QListWidget&)>& steps) {
+    auto* dlg = qobject_cast<CMoveDlg*>(&d);
+    EXPECT_NE(dlg, nullptr);
+    if (!dlg)
+        return QDialog::Rejected;
+    dlg->ensureInitialized();
+    steps(*dlg, *dlg->control<QListWidget>(qx::res::kIdMoveList));
+    dlg->accept();
+    return dlg->result();
 }
 
 // A recording message sink and a fixed clock, installed while the object lives.

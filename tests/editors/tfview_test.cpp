@@ -21,8 +21,8 @@ QStringList radios(const CTfView& view) {
     for (int s = 0; s < 3; ++s) {
         const QRadioButton* t = view.trueRadio(s);
         const QRadioButton* f = view.falseRadio(s);
-        QString shown = t->isChecked() && !f->isChecked()   ? "T"
-                        : f->isChecked() && !t->isChecked() ? "F"
+        QString shown = t->isChecked() && !f->isChecked()    ? "T"
+                        : f->isChecked() && !t->isChecked()  ? "F"
                         : !t->isChecked() && !f->isChecked() ? "-"
                                                              : "TF";
         out << (t->isEnabled() && f->isEnabled() ? shown : shown.toLower());
@@ -137,7 +137,7 @@ TEST_F(TfFixture, DeleteTakesTheFocusedStatementAndSetsTheRange) {
     EXPECT_EQ(shown(), QStringList({"q2", "q3", ""}));
     EXPECT_EQ(labels(), QStringList({"2.", "3.", ""}));
     EXPECT_TRUE(view->box(2)->isReadOnly());
-    EXPECT_EQ(radios(*view)[2], "f"); // its last state, disabled
+    EXPECT_EQ(radios(*view)[2], "f");           // its last state, disabled
     EXPECT_EQ(view->scrollBar()->maximum(), 3); // from every count, a page's worth too
     EXPECT_TRUE(doc->IsModified());
 
@@ -168,7 +168,8 @@ TEST_F(TfFixture, FormatCodesAndNoNewLine) {
     ASSERT_TRUE(view->OnCommand(qx::cmd::kSubscript));
     EXPECT_EQ(view->box(1)->text(), "{!s!}x{!e!}");
     fw::CommandState s;
-    for (const int id : {qx::cmd::kNewLine, qx::cmd::kAnswers, qx::cmd::kScrambleQuestionsAnswers}) {
+    for (const int id :
+         {qx::cmd::kNewLine, qx::cmd::kAnswers, qx::cmd::kScrambleQuestionsAnswers}) {
         s.id = id;
         EXPECT_FALSE(view->OnUpdateCommand(s)) << id;
         EXPECT_FALSE(view->OnCommand(id)) << id;

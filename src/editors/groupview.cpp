@@ -1,0 +1,194 @@
+#include "editors/groupview.h"
+
+#include "editors/answergrouptext.h"
+#include "editors/groupchoicesdlg.h"
+#include "model/compressspaces.h"
+#include "fw/core/messagesink.h"
+#include "fw/ui/questionedit.h"
+
+#include "commandids.h"
+#include "editorforms.h"
+#include "messagecatalogue.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+QString text(const char* t) {
+    return QString::fromLatin1(t);
+}
+
+} // namespace
+
+CGroupView::CGroupView(fw::CommandRegistry* registry, QWidget* parent)
+    : TQuestionListView(Form{qx::res::kGroupForm, qx::res::kGroupBoxes, qx::res::kGroupLabels},
+                        registry, parent) {
+    for (size_t slot = 0; slot < m_letters.size(); ++slot) {
+        QComboBox* list = control<QComboBox>(qx::res::kGroupLetterLists[slot]);
+        for (const char* letter : qx::res::kGroupLetters)
+            list->addItem(text(letter));
+        list->setCurrentIndex(-1);
+        list->hide(); // until the slot shows a question
+        const int j = int(slot);
+        // activated, unlike a change of the index, comes from the user alone.
+        connect(list, &QComboBox::activated, this, [this, j] { OnAnswerChanged(j); });
+        m_letters[slot] = list;
+    }
+    m_commands.on(qx::cmd::kInsertQuestion, [this] { OnInsertQuestionItem(); });
+    m_commands.on(qx::cmd::kInsertGroupAnswer, [this] { OnInsertGroupAnswer(); });
+    m_commands.on(qx::cmd::kGroupChoices, [this] { OnGroupChoices(); });
+    m_commands.onUpdate(qx::cmd::kGroupChoices,
+                        [this](fw::CommandState& s) { s.enabled = CanRunGroupChoices(); });
+    // The order of the items is the teacher's: answer groups head their questions.
+    m_commands.off(qx::cmd::kScrambleQuestions);
+    m_commands.onUpdate(qx::cmd::kScrambleQuestions,
+                        [](fw::CommandState& s) { s.enabled = false; });
+    m_commands.off(qx::cmd::kNewLine);
+}
+
+void CGroupView::OnUpdate(fw::View* sender, long hint, void* hintObject) {
+    CSectionFormView::OnUpdate(sender, hint, hintObject);
+    m_bAnswerChanged.fill(false);
+}
+
+QString CGroupView::StoredText(int n) const {
+    const CGroupQuestion* q = At(n);
+    return q ? q->m_strText : QString();
+}
+
+void CGroupView::StoreText(int n, const QString& text) {
+    if (CGroupQuestion* q = At(n); q && !q->IsAnswerGroup())
+        q->m_strText = text;
+}
+
+QStringList CGroupView::SearchTexts(int n) const {
+    const CGroupQuestion* q = At(n);
+    if (!q)
+        return {};
+    QStringList texts{q->m_strText};
+    for (const QString& choice : q->m_strChoices)
+        texts << choice;
+    return texts;
+}
+
+int CGroupView::QuestionNumber(int n) const {
+    CGroupDoc* doc = GetTypedDoc();
+    if (!doc || n < 1 || n > doc->GetQuestionCount())
+        return 0;
+    int number = 0;
+    auto pos = doc->GetFirstQuestionPosition();
+    for (int p = 1; p <= n && pos; ++p) {
+        const CGroupQuestion* q = doc->GetNextQuestion(pos);
+        if (q->IsAnswerGroup()) {
+            if (p == n)
+                return 0;
+        } else {
+            ++number;
+        }
+    }
+    return number;
+}
+
+void CGroupView::ShowSlot(int slot, int n) {
+    const CGroupQuestion* q = At(n);
+    if (!q)
+        return ClearSlot(slot);
+    fw::QuestionEdit* b = box(slot);
+    QComboBox* list = letterList(slot);
+    if (q->IsAnswerGroup()) {
+        label(slot)->clear();
+        b->setReadOnly(true);
+        list->hide();
+        b->setTextQuietly(AnswerGroupText(q->m_strChoices));
+        return;
+    }
+    label(slot)->setText(text(qx::msg::kSlotLabel).arg(QuestionNumber(n)));
+    b->setReadOnly(false);
+    b->setTextQuietly(CompressSpaces(q->m_strText));
+    // An answer outside A to E shows no letter and stays as stored until one is picked.
+    const int answer = q->m_nAnswer;
+    list->setCurrentIndex(answer >= 0 && answer < list->count() ? answer : -1);
+    list->show();
+}
+
+void CGroupView::ClearSlot(int slot) {
+    CSectionFormView::ClearSlot(slot);
+    // A letter picked beside an empty box could never be stored.
+    letterList(slot)->hide();
+}
+
+void CGroupView::StoreSlot(int slot, int n) {
+    fw::QuestionEdit* b = box(slot);
+    if (!b->isModified() && !answerChanged(slot))
+        return;
+    CGroupQuestion* q = At(n);
+    if (!q || q->IsAnswerGroup()) {
+        // A group's box shows its choices; they are edited in Group Choices alone.
+        b->setModified(false);
+        SetModified();
+        return;
+    }
+    if (b->isModified())
+        CSectionFormView::StoreSlot(slot, n); // the text, with the picture-reference guard
+    else
+        SetModified();
+    const int picked = letterList(slot)->currentIndex();
+    if (picked >= 0)
+        q->m_nAnswer = picked;
+}
+
+void CGroupView::OnAnswerChanged(int slot) {
+    m_bAnswerChanged[size_t(slot)] = true;
+    OnChangeEdit(slot);
+}
+
+void CGroupView::OnFormatCode(const QString& code) {
+    // A group's box is never stored: a code put there would be lost.
+    if (const CGroupQuestion* q = At(m_nFirst + m_nFocus); q && q->IsAnswerGroup())
+        return;
+    CSectionFormView::OnFormatCode(code);
+}
+
+void CGroupView::OnInsertQuestionItem() {
+    if (QuestionCount() == 0) {
+        fw::ShowMessage(text(qx::msg::kFirstItemAnswerGroup), fw::Icon::Exclamation);
+        return;
+    }
+    OnInsertQuestion();
+}
+
+void CGroupView::OnInsertGroupAnswer() {
+    CGroupQuestion* group = nullptr;
+    InsertItem([this, &group](int t) {
+        if (CGroupDoc* doc = GetTypedDoc())
+            group = doc->GetQuestionAt(doc->InsertAnswerGroupAfter(PositionOf(t)));
+    });
+    if (group)
+        EditChoices(*group);
+}
+
+CGroupQuestion* CGroupView::TargetItem() const {
+    const int n = QuestionCount();
+    if (n == 0)
+        return nullptr;
+    const int t = m_nFirst + m_nFocus;
+    return At(t >= 1 && t <= n ? t : n);
+}
+
+bool CGroupView::CanRunGroupChoices() const {
+    const CGroupQuestion* q = TargetItem();
+    return q && q->IsAnswerGroup();
+}
+
+void CGroupView::OnGroupChoices() {
+    if (CGroupQuestion* q = TargetItem(); q && q->IsAnswerGroup())
+        EditChoices(*q);
+}
+
+void CGroupView::EditChoices(CGroupQuestion& item) {
+    if (!RunGroupChoices(item, this))
+        return;
+    SetModified();
+    OnUpdate(nullptr, 0, nullptr);
+}
