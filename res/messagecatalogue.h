@@ -13,6 +13,9 @@ inline constexpr const char* kCloseSectionsFirst =
 inline constexpr const char* kCloseSectionsBeforeSaveAs =
     "You must close all sections before saving the test under another name";
 inline constexpr const char* kSectionIsOpen = "The section is open";
+// Save As onto a test another window shows (%1: that test's index).
+inline constexpr const char* kTestOpenElsewhere =
+    "The test %1 is open in another window. Close it before saving this test under its name";
 inline constexpr const char* kUnableToDeleteFile = "Unable to delete file";
 inline constexpr const char* kNoMoreSections = "No more sections can be added to this test";
 inline constexpr const char* kUnknownType = "Unknown";

@@ -265,7 +265,9 @@ void CQxIdxView::OnViewSection() {
     }
     sectionDoc->SetFilePath(path);
     sectionDoc->SetIdxDoc(doc);
-    sectionDoc->LoadFile(count);
+    // A file that was read whole tells the real count, whatever the record said.
+    if (sectionDoc->LoadFile(count))
+        doc->SectionRead(*section, sectionDoc->GetQuestionCount());
     sectionDoc->UpdateAllViews(nullptr);
 }
 

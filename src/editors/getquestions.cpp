@@ -143,7 +143,8 @@ std::unique_ptr<CSectionDoc> CGetQuestions::ReadSection(CQxIdxDoc& test, int typ
     }
     if (!chosen)
         return nullptr;
-    if (chosen->GetCount() < 1) {
+    // A negative count is one nobody knows: the file is read to its end.
+    if (chosen->GetCount() == 0) {
         Show(qx::msg::kEmptySection, fw::Icon::Information);
         return nullptr;
     }

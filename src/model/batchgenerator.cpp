@@ -253,7 +253,8 @@ void CopyShuffled(CGroupDoc& source, CGroupDoc& destination, int n, int test, bo
 std::optional<int> CBatchGenerator::GenerateBatchSection(Source& source, int test, bool randomize,
                                                          int place, bool scrambleAnswers) {
     const QString path = m_test.GetDir() + CBatchFiles::SectionName(test, place);
-    const int n = std::max(0, std::min<int>(source.section->GetCount(), source.wanted));
+    // What was read, not the record's count: a negative count reads the whole file.
+    const int n = std::max(0, std::min(source.questions->GetQuestionCount(), source.wanted));
     return VisitSection(*source.questions, [&](auto& questions) -> std::optional<int> {
         std::remove_reference_t<decltype(questions)> destination(path);
         CopyShuffled(questions, destination, n, test, randomize, scrambleAnswers);

@@ -3,12 +3,14 @@
 #include "model/pagesettingsblock.h"
 #include "model/sectionfilecopy.h"
 #include "model/settingstemplate.h"
+#include "model/testfilelookup.h"
 
 #include "fw/core/archive.h"
 #include "fw/core/archivereader.h"
 #include "fw/core/archivewriter.h"
 #include "fw/core/configlocation.h"
 #include "fw/core/cp1252.h"
+#include "fw/core/doctemplate.h"
 #include "fw/core/ctext.h"
 #include "fw/core/filehelpers.h"
 #include "fw/core/wholefilewrite.h"
@@ -88,6 +90,10 @@ QByteArray recordBytes(const CQxSection& section) {
     return out;
 }
 
+void setCount(CQxSection& section, qint16 count) {
+    section.Set(section.GetType(), count, section.GetTitle(), section.GetExt());
+}
+
 std::unique_ptr<CQxSection> sectionFromRecord(const QByteArray& bytes) {
     const char* p = bytes.constData();
     auto section = std::make_unique<CQxSection>(
@@ -163,6 +169,11 @@ private:
     fw::Status m_status;
 };
 
+void removeFiles(const QStringList& paths) {
+    for (const QString& path : paths)
+        QFile::remove(path);
+}
+
 // The base name and folder of an index path, or nothing (after the message) when the file
 // name's extension does not begin with "IDX" in any case.
 std::optional<std::pair<QString, QString>> splitIndexPath(const QString& path) {
@@ -203,7 +214,7 @@ void CQxIdxDoc::SetNameAndDir(const QString& name, const QString& dir) {
 QString CQxIdxDoc::GetSectionPath(const CQxSection& section) const {
     if (!section.IsValid())
         return {};
-    return fw::FindFileIgnoringCase(GetTestPath() + section.GetExt());
+    return FindTestFile(GetTestPath() + section.GetExt());
 }
 
 CQxIdxDoc::SectionPosition CQxIdxDoc::AddSection(qint16 type, qint16 count, const QString& title,
@@ -248,15 +259,55 @@ void CQxIdxDoc::MoveSection(CQxSection* section, CQxSection* before) {
 }
 
 bool CQxIdxDoc::UpdateSectionCount(const QString& path, int count) {
-    if (CQxSection* section = FindSection(fw::FileExtension(path))) {
-        const auto n =
-            static_cast<qint16>(std::clamp(count, 0, int(std::numeric_limits<qint16>::max())));
-        section->Set(section->GetType(), n, section->GetTitle(), section->GetExt());
-    }
+    if (CQxSection* section = FindSection(fw::FileExtension(path)))
+        setCount(*section, RecordCount(count));
     SetModifiedFlag();
     if (fw::View* view = GetFirstView())
         view->OnUpdate(nullptr, 0, nullptr);
     return OnSaveDocument(GetPathName());
+}
+
+bool CQxIdxDoc::SaveSection(const QString& path, int count,
+                            const std::function<bool()>& writeFile) {
+    CQxSection* section = FindSection(fw::FileExtension(path));
+    const qint16 before = section ? section->GetCount() : 0;
+    const qint16 after = RecordCount(count);
+    // A negative count already reads the whole file, whatever it holds.
+    const bool grows = section && before >= 0 && (after < 0 || after > before);
+    if (grows) {
+        setCount(*section, after);
+        SetModifiedFlag();
+        if (!OnSaveDocument(GetPathName())) {
+            setCount(*section, before);
+            return false;
+        }
+    }
+    if (!writeFile()) {
+        if (grows) {
+            setCount(*section, before);
+            SetModifiedFlag();
+            OnSaveDocument(GetPathName()); // a count above the file's is harmless if this fails
+        }
+        return false;
+    }
+    // The section file is saved either way; a failing index save reports itself.
+    UpdateSectionCount(path, count);
+    return true;
+}
+
+void CQxIdxDoc::SectionRead(CQxSection& section, int count) {
+    const qint16 n = RecordCount(count);
+    if (section.GetCount() == n)
+        return;
+    setCount(section, n);
+    if (fw::View* view = GetFirstView())
+        view->OnUpdate(nullptr, 0, nullptr);
+}
+
+qint16 CQxIdxDoc::RecordCount(int count) {
+    if (count > std::numeric_limits<qint16>::max())
+        return -1;
+    return static_cast<qint16>(std::max(count, 0));
 }
 
 void CQxIdxDoc::GetPageSettings(CPageSettings& settings) const {
@@ -347,8 +398,8 @@ fw::Status CQxIdxDoc::LoadIndex(fw::ArchiveReader& reader) {
 }
 
 fw::Status CQxIdxDoc::ReadStandardHeading() {
-    const QString path = fw::FindFileIgnoringCase(
-        GetTestPath() + QString::fromLatin1(qx::msg::kStandardHeadingSuffix));
+    const QString path =
+        FindTestFile(GetTestPath() + QString::fromLatin1(qx::msg::kStandardHeadingSuffix));
     if (!QFileInfo::exists(path)) {
         SetDefaultPageSettings();
         return {};
@@ -505,6 +556,7 @@ bool CQxIdxDoc::OnSaveDocument(const QString& path) {
     if (!split)
         return false;
     const QString newTestPath = split->second + split->first;
+    QStringList made; // section copies this save created
     // Exact comparison: on a case-sensitive file system MATH and math are two tests.
     if (newTestPath != GetTestPath()) {
         // An open section would go on saving to the old file while its count went to the
@@ -513,15 +565,31 @@ bool CQxIdxDoc::OnSaveDocument(const QString& path) {
             show(qx::msg::kCloseSectionsBeforeSaveAs);
             return false;
         }
+        // Its files would change under a window that still shows and saves the old index.
+        if (const fw::Document* open = OpenTestAt(newTestPath, path)) {
+            fw::ShowMessage(
+                QString::fromLatin1(qx::msg::kTestOpenElsewhere).arg(open->GetPathName()),
+                fw::Icon::Exclamation);
+            return false;
+        }
         for (const auto& section : m_sectionList) {
             if (!section->IsValid())
                 continue;
-            if (!CopySectionFile(GetSectionPath(*section), newTestPath + section->GetExt()))
+            const QString copy = newTestPath + section->GetExt();
+            const bool existed = QFileInfo::exists(copy) || QFileInfo(copy).isSymLink();
+            if (!CopySectionFile(GetSectionPath(*section), copy)) {
+                removeFiles(made);
                 return false;
+            }
+            if (!existed)
+                made << copy;
         }
     }
-    if (!fw::Document::OnSaveDocument(path))
+    if (!fw::Document::OnSaveDocument(path)) {
+        // Section files without their index are no test; what was there before stays.
+        removeFiles(made);
         return false;
+    }
     // Only now: a failed save must leave the test pointing at its old files.
     SetNameAndDir(split->first, split->second);
     return true;
@@ -548,6 +616,19 @@ QString CQxIdxDoc::SaveAsSuffix() const {
 
 void CQxIdxDoc::DeleteContents() {
     m_sectionList.clear();
+}
+
+const fw::Document* CQxIdxDoc::OpenTestAt(const QString& testPath, const QString& indexPath) const {
+    const fw::DocTemplate* tests = GetDocTemplate();
+    if (!tests)
+        return nullptr;
+    for (const auto& doc : tests->documents()) {
+        const auto* test = dynamic_cast<const CQxIdxDoc*>(doc.get());
+        if (test && test != this &&
+            (test->GetTestPath() == testPath || fw::IsSameFile(test->GetPathName(), indexPath)))
+            return test;
+    }
+    return nullptr;
 }
 
 bool CQxIdxDoc::AnySectionOpen() const {

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace fw {
@@ -56,7 +57,8 @@ public:
     // dir must end with '/' (or be empty for the current folder).
     void SetNameAndDir(const QString& name, const QString& dir);
     // The section's file: test path + extension, or the file of that name in another
-    // letters' case when only such a one exists. Empty for a record that failed the checks
+    // letters' case when only such a one exists and no other test of the folder owns it
+    // (FindTestFile). Empty for a record that failed the checks
     // on reading (never build a path from one).
     QString GetSectionPath(const CQxSection& section) const;
 
@@ -76,6 +78,23 @@ public:
     // the first view refreshes and the index is saved at once. Returns whether that save
     // succeeded.
     bool UpdateSectionCount(const QString& path, int count);
+    // Saves a section: writeFile writes its file at path with count questions (showing its
+    // own message when it fails), and the record gets the count as UpdateSectionCount gives
+    // it. The two writes are ordered so that at no moment does the index count fewer
+    // questions than the file holds: a record that grows is saved before the file, one that
+    // shrinks after it. Whenever the program stops, the section then reads back with its
+    // old or its new questions (reading ends with the file), never with some of them
+    // hidden. When the index cannot be saved first, the file is not written; when the
+    // file cannot be written, the record gets its old count back. Returns whether the file
+    // was written.
+    bool SaveSection(const QString& path, int count, const std::function<bool()>& writeFile);
+    // A section window has read count questions for section: a record that counts otherwise
+    // (a save cut short, a count nobody knows) shows the real number from now on, and the
+    // next save of the index stores it.
+    void SectionRead(CQxSection& section, int count);
+    // The count a record stores for count questions: -1, a count nobody knows (the whole
+    // file is read), for more than a record can hold.
+    static qint16 RecordCount(int count);
 
     // Copies every field of the test's page settings into settings.
     void GetPageSettings(CPageSettings& settings) const;
@@ -121,6 +140,10 @@ public:
 
     fw::Status Serialize(fw::Archive& archive) override;
     bool OnOpenDocument(const QString& path) override;
+    // Under another test path (Save As) the save is refused while a section is open or
+    // while another window shows the test of that path; otherwise every section file is
+    // copied first. When a copy or the index fails, the copies this save created are
+    // removed again (a file that was there before stays).
     bool OnSaveDocument(const QString& path) override;
     // Page settings for a new test: the settings template when there is one, else the
     // standard ones. A template that cannot be read is reported, the test then takes the
@@ -138,6 +161,9 @@ protected:
 
 private:
     bool AnySectionOpen() const;
+    // Another open test of this document's template on testPath, or whose index is the
+    // file at indexPath; null when there is none.
+    const fw::Document* OpenTestAt(const QString& testPath, const QString& indexPath) const;
     bool ReadTemplate(const QString& path);
 
     QString m_strName;

@@ -8,6 +8,7 @@
 #include "model/qxidxdoc.h"
 #include "model/qxsection.h"
 #include "model/sectiontextfile.h"
+#include "model/testfilelookup.h"
 #include "model/tfdoc.h"
 #include "fw/core/busyindicator.h"
 #include "fw/core/commandmap.h"
@@ -76,15 +77,14 @@ bool CSectionDoc::OnSaveDocument(const QString& path) {
     bool saved;
     {
         fw::WaitCursor wait;
-        saved = SaveFile();
+        saved = m_pIdxDoc ? m_pIdxDoc->SaveSection(m_strFilePath, GetQuestionCount(),
+                                                   [this] { return SaveFile(); })
+                          : SaveFile();
     }
-    // An unwritten file must not look saved, nor may the test count questions it lacks.
+    // An unwritten file must not look saved.
     if (!saved)
         return false;
     SetModifiedFlag(false);
-    // The section file is saved either way; a failing index save reports itself.
-    if (m_pIdxDoc)
-        m_pIdxDoc->UpdateSectionCount(m_strFilePath, GetQuestionCount());
     return true;
 }
 
@@ -104,7 +104,7 @@ bool CSectionDoc::OnUpdateCommand(fw::CommandState& state) {
 
 bool CSectionDoc::ReadRecords(int linesPerRecord, int count,
                               const std::function<void(const QStringList&)>& add) {
-    m_strFilePath = fw::FindFileIgnoringCase(m_strFilePath);
+    m_strFilePath = FindTestFile(m_strFilePath);
     const SectionTextFile::ReadResult result =
         SectionTextFile::Read(m_strFilePath, linesPerRecord, count);
     for (const QStringList& record : result.records)

@@ -33,7 +33,8 @@ public:
 
     // The section type code, 0..5.
     virtual int SectionType() const = 0;
-    // Appends count questions read from the section file (none when count <= 0). The file
+    // Appends count questions read from the section file: none for a count of 0, every
+    // complete question the file holds for a negative count (one nobody knows). The file
     // is looked for ignoring case when it does not exist as spelled, and the path then
     // takes the spelling found. False, after the type's open message, when the file cannot
     // be opened or fails while being read; the questions read whole before a failure are
@@ -47,9 +48,9 @@ public:
     // The title followed, without a blank, by the type's suffix: "MATH.001(Essay)".
     void SetTitle(const QString& title) override;
     // Always writes the section file (path is ignored): the views store their edits
-    // first, then the file is written, the document marked clean and the owner told the
-    // new count. False, with the document still modified and no count reported, when the
-    // file could not be written.
+    // first, then the file is written through the owner's SaveSection (which keeps the
+    // index's count in step) and the document marked clean. False, with the document
+    // still modified and the old count kept, when the file could not be written.
     bool OnSaveDocument(const QString& path) override;
     // The save prompt first; when the window may close, the owner's section record with
     // this file's extension loses its open flag.

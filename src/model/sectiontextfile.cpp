@@ -89,7 +89,7 @@ SectionTextFile::ReadResult SectionTextFile::Read(QIODevice& device, int linesPe
     ReadResult result;
     LineReader reader(device);
     QByteArray line;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; count < 0 || i < count; ++i) {
         QStringList record;
         for (int l = 0; l < linesPerRecord; ++l) {
             switch (reader.next(line)) {

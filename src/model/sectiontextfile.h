@@ -23,9 +23,10 @@ public:
         fw::Status status;
     };
 
-    // Reads up to count records (none when count <= 0) of linesPerRecord lines each.
-    // Lines may be of any length. The data may end early: only the records read whole
-    // are returned, and a last line without a line end still counts as read.
+    // Reads up to count records of linesPerRecord lines each: none for a count of 0, and
+    // every record the data holds whole for a negative count (a count nobody knows). Lines
+    // may be of any length. The data may end early: only the records read whole are
+    // returned, and a last line without a line end still counts as read.
     static ReadResult Read(const QString& path, int linesPerRecord, int count);
     static ReadResult Read(QIODevice& device, int linesPerRecord, int count);
 

@@ -203,6 +203,45 @@ TEST_F(TestWindow, ViewSectionOpensItsWindowOnceAndAgainAfterClosing) {
     EXPECT_EQ(openDocuments(2), 1);
 }
 
+// A record whose count is negative (nobody knows it) or above what the file holds (a save
+// cut short) opens with every question of the file; the list then shows the real number,
+// and saving the section keeps every question.
+TEST_F(TestWindow, ViewSectionShowsTheRealCountOnceRead) {
+    apptest::makeTest(dir.path(), "BIO", abcd());
+    {
+        CQxIdxDoc edit;
+        ASSERT_TRUE(edit.OnOpenDocument(path("BIO.idx")));
+        CQxIdxDoc::SectionPosition pos = edit.GetFirstSectionPosition();
+        edit.GetNextSection(pos)->Set(0, -1, QStringLiteral("A"), QStringLiteral(".001"));
+        edit.GetNextSection(pos)->Set(1, 9, QStringLiteral("B"), QStringLiteral(".002"));
+        ASSERT_TRUE(edit.OnSaveDocument(path("BIO.idx")));
+    }
+    const QByteArray essayFile = readBytes(path("BIO.001"));
+    const QByteArray choiceFile = readBytes(path("BIO.002"));
+    start({path("BIO.idx")});
+    view = activeTestView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(lines().mid(0, 2), (QStringList{"Essay - A (-1)", "Multiple Choice - B (9)"}));
+
+    for (const int row : {0, 1}) {
+        app->docTemplate(0)->documents().front()->GetFrames().front()->ActivateFrame();
+        apptest::flushEvents();
+        select(row);
+        ASSERT_TRUE(run(qx::cmd::kViewSection));
+    }
+    EXPECT_EQ(lines().mid(0, 2), (QStringList{"Essay - A (1)", "Multiple Choice - B (2)"}));
+    for (const int type : {0, 1}) {
+        ASSERT_EQ(openDocuments(type + 1), 1);
+        fw::Document* sectionDoc = app->docTemplate(type + 1)->documents().front().get();
+        ASSERT_TRUE(sectionDoc->OnSaveDocument(QString()));
+    }
+    EXPECT_EQ(readBytes(path("BIO.001")), essayFile);
+    EXPECT_EQ(readBytes(path("BIO.002")), choiceFile);
+    EXPECT_EQ(section(0)->GetCount(), 1);
+    EXPECT_EQ(section(1)->GetCount(), 2);
+    EXPECT_TRUE(sink.empty()) << qPrintable(sink.texts().join('\n'));
+}
+
 TEST_F(TestWindow, ClosingTheMainWindowAsksForSectionsAndTestsAndClosesAll) {
     open(abcd());
     select(0);

@@ -430,7 +430,8 @@ TEST_F(GetQuestionsTest, AnUnreadableOrHostileIndexChangesNothing) {
          "Test does not contain any sections of this type"},
         {"type out of range", header + record(9, 1, ".001"),
          "Test does not contain any sections of this type"},
-        {"negative count", header + record(0, -5, ".001"), "Empty section"},
+        // A count nobody knows: the file is read to its end, and here there is none.
+        {"negative count", header + record(0, -5, ".001"), "Unable to open Essay file"},
         {"missing section file", header + record(0, 3, ".007"), "Unable to open Essay file"},
     };
     for (const Case& c : cases) {

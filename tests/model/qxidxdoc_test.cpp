@@ -1,4 +1,5 @@
 #include "model/qxidxdoc.h"
+#include "model/multdoc.h"
 
 #include "model/modelfixtures.h"
 #include "support/faultydevice.h"
@@ -7,6 +8,7 @@
 #include "fw/core/archive.h"
 #include "fw/core/archivereader.h"
 #include "fw/core/archivewriter.h"
+#include "fw/core/doctemplate.h"
 #include "fw/core/frameworkstrings.h"
 #include "fw/core/recordingmessagesink.h"
 #include "fw/core/view.h"
@@ -497,6 +499,74 @@ TEST_F(SavedTestTest, SaveAsWithAMissingSectionFileKeepsTheOldName) {
     EXPECT_TRUE(m_doc->IsModified());
 }
 
+// A Save As that fails part-way (a copy, or the index) removes the section copies it
+// created; a file that was there before stays.
+TEST_F(SavedTestTest, AFailedSaveAsRemovesOnlyTheCopiesItMade) {
+    WriteFile(path("MATH.idx"),
+              DefaultIndex(kFractions + kDecimals + SectionRecord(4, 1, "Names", ".004")));
+    m_doc = openPath(path("MATH.idx"));
+    ASSERT_TRUE(m_doc);
+    WriteFile(path("ALG.003"), "was there");
+    EXPECT_FALSE(m_doc->OnSaveDocument(path("ALG.idx"))); // MATH.004 is missing
+    EXPECT_EQ(m_sink.texts(), QStringList{"File " + path("MATH.004") + "not found"});
+    EXPECT_FALSE(QFileInfo::exists(path("ALG.001")));
+    EXPECT_TRUE(QFileInfo::exists(path("ALG.003")));
+    EXPECT_FALSE(QFileInfo::exists(path("ALG.idx")));
+
+    WriteFile(path("MATH.004"), "section four");
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("BLOCKED.idx")); // the index cannot be written
+    m_sink.clear();
+    EXPECT_FALSE(m_doc->OnSaveDocument(path("BLOCKED.idx")));
+    EXPECT_EQ(m_sink.messages().size(), 1u);
+    EXPECT_EQ(QDir(m_dir.path()).entryList({"BLOCKED.*"}, QDir::Files), QStringList());
+    EXPECT_EQ(m_doc->GetTestPath(), path("MATH"));
+    EXPECT_EQ(ReadFile(path("MATH.001")), QByteArray("section one"));
+}
+
+// Save As onto a test another window shows would change its files under it.
+TEST_F(IdxDocTest, SaveAsOntoAnOpenTestIsRefused) {
+    for (const char* name : {"MATH", "ALG"}) {
+        WriteFile(path(QString::fromLatin1(name) + ".001"), name);
+        WriteFile(path(QString::fromLatin1(name) + ".idx"), DefaultIndex(kFractions));
+    }
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("other"));
+    ASSERT_TRUE(QFile::link(m_dir.path(), path("alias")));
+    fw::DocTemplate tests(QStringLiteral("TEST Files (*.idx)"), QStringLiteral(".idx"),
+                          [] { return std::make_unique<CQxIdxDoc>(); });
+    auto* math = dynamic_cast<CQxIdxDoc*>(tests.OpenDocumentFile(path("MATH.idx")));
+    ASSERT_NE(math, nullptr);
+    ASSERT_NE(tests.OpenDocumentFile(path("ALG.idx")), nullptr);
+    const QString refused = text(qx::msg::kTestOpenElsewhere).arg(path("ALG.idx"));
+    for (const QString& target : {path("ALG.idx"), path("ALG.IDX"), path("alias/ALG.idx")}) {
+        m_sink.clear();
+        EXPECT_FALSE(math->OnSaveDocument(target)) << qPrintable(target);
+        ASSERT_EQ(m_sink.texts(), QStringList{refused}) << qPrintable(target);
+        EXPECT_EQ(m_sink.messages()[0].icon, fw::Icon::Exclamation);
+        EXPECT_EQ(ReadFile(path("ALG.001")), QByteArray("ALG"));
+        EXPECT_EQ(math->GetTestPath(), path("MATH"));
+    }
+    m_sink.clear();
+    EXPECT_TRUE(math->OnSaveDocument(path("other/ALG.idx")));
+    EXPECT_EQ(ReadFile(path("other/ALG.001")), QByteArray("MATH"));
+    EXPECT_TRUE(m_sink.empty());
+}
+
+// With tests MATH and math in one folder, MATH's missing file is never math's.
+TEST_F(SavedTestTest, AFileOfAnotherTestIsNeverTakenForAMissingOne) {
+    WriteFile(path("math.idx"), DefaultIndex(kFractions));
+    WriteFile(path("math.001"), "math's own");
+    QFile::remove(path("MATH.001"));
+    EXPECT_EQ(m_doc->GetSectionPath(*sectionAt(*m_doc, 0)), path("MATH.001"));
+    CMultDoc section(path("MATH.001"));
+    EXPECT_FALSE(section.LoadFile(10));
+    EXPECT_EQ(section.GetQuestionCount(), 0);
+    EXPECT_EQ(section.GetFilePath(), path("MATH.001"));
+    m_sink.clear();
+    ASSERT_TRUE(m_doc->DeleteSection(m_doc->GetFirstSectionPosition()));
+    EXPECT_EQ(ReadFile(path("math.001")), QByteArray("math's own"));
+    EXPECT_TRUE(m_sink.empty());
+}
+
 TEST_F(SavedTestTest, SaveAsIsRefusedWhileASectionIsOpen) {
     sectionAt(*m_doc, 1)->SetOpen(true);
     EXPECT_FALSE(m_doc->OnSaveDocument(path("ALGEBRA.idx")));
@@ -550,7 +620,7 @@ TEST_F(SavedTestTest, AFailedWriteKeepsTheOldFileNameAndFlag) {
         EXPECT_TRUE(m_doc->IsModified()) << c.target;
         EXPECT_EQ(m_doc->GetTestPath(), path("MATH")) << c.target;
     }
-    // Nothing of a failed save is left in the folder but the sections it had copied.
+    // Nothing of a failed save is left in the folder.
     EXPECT_FALSE(QFile::exists(path("OTHER.idx")));
 }
 

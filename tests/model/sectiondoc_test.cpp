@@ -1,6 +1,7 @@
 #include "model/sectiondoc.h"
 
 #include "model/qxidxdoc.h"
+#include "model/sectiontextfile.h"
 
 #include "sectiontesthelpers.h"
 #include "support/filesizelimit.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 using namespace sectiontest;
@@ -458,4 +460,135 @@ TEST_F(OwnedSectionTest, CloseFollowsTheSavePrompt) {
     EXPECT_FALSE(section(0)->IsOpen());
     EXPECT_EQ(m_sink.messages().size(), 2u);
     EXPECT_FALSE(QFile::exists(doc.GetFilePath())); // No discards: nothing was written
+}
+
+namespace {
+
+// What the section at ext gives when the test on disk is read again: the questions read
+// with its record's count, and every complete question its file holds.
+struct ReadBack {
+    qint16 count = 0;
+    int read = 0;
+    int whole = 0;
+};
+
+ReadBack ReadFromDisk(const QString& indexPath, const QString& ext, int linesPerRecord) {
+    CQxIdxDoc test;
+    EXPECT_TRUE(test.OnOpenDocument(indexPath));
+    const CQxSection* record = test.FindSection(ext);
+    if (!record)
+        return {};
+    const QString file = test.GetSectionPath(*record);
+    return {record->GetCount(),
+            int(SectionTextFile::Read(file, linesPerRecord, record->GetCount()).records.size()),
+            int(SectionTextFile::Read(file, linesPerRecord, INT_MAX).records.size())};
+}
+
+} // namespace
+
+// A save that stops after one of its two writes (here: the index cannot be written) leaves
+// a section that reads back whole: a growing section keeps its old file, a shrinking one
+// has its new file read to its end.
+TEST_F(OwnedSectionTest, ASaveCutShortBetweenItsWritesHidesNoQuestion) {
+    const QString tf = m_folder + QStringLiteral("MATH.003");
+    WriteFile(tf, QByteArray("t\r\n1\r\n").repeated(7));
+    const QString indexPath = m_test.GetPathName();
+    ASSERT_GT(m_indexBytes.size(), 200);
+
+    CEssayDoc growing(m_folder + QStringLiteral("MATH.001"));
+    growing.SetIdxDoc(&m_test);
+    growing.AddQuestion(QStringLiteral("q1"), QStringLiteral("a1"));
+    growing.AddQuestion(QStringLiteral("q2"), QStringLiteral("a2"));
+    growing.SetModifiedFlag(true);
+    CTfDoc shrinking(tf);
+    shrinking.SetIdxDoc(&m_test);
+    shrinking.AddQuestion(QStringLiteral("kept"), QStringLiteral("1"));
+    shrinking.SetModifiedFlag(true);
+    bool grew;
+    bool shrank;
+    {
+        ScopedFileSizeLimit limit(200); // the section files fit, the index does not
+        grew = growing.OnSaveDocument(QString());
+        shrank = shrinking.OnSaveDocument(QString());
+    }
+    EXPECT_EQ(ReadFile(indexPath), m_indexBytes);
+
+    EXPECT_FALSE(grew);
+    EXPECT_TRUE(growing.IsModified());
+    EXPECT_EQ(section(0)->GetCount(), 0);
+    const ReadBack essay = ReadFromDisk(indexPath, QStringLiteral(".001"), 2);
+    EXPECT_EQ(essay.read, essay.whole);
+
+    EXPECT_TRUE(shrank);
+    EXPECT_EQ(ReadFile(tf), "kept\r\n1\r\n");
+    const ReadBack facts = ReadFromDisk(indexPath, QStringLiteral(".003"), 2);
+    EXPECT_EQ(facts.count, 7);
+    EXPECT_EQ(facts.read, 1);
+    EXPECT_EQ(facts.whole, 1);
+    EXPECT_FALSE(m_sink.texts().contains(QStringLiteral("Unable to Save Essay file")));
+}
+
+// A growing section whose file cannot be written gets its old count back, on disk too.
+TEST_F(OwnedSectionTest, FailedFileOfAGrowingSectionRestoresTheCount) {
+    CEssayDoc doc(m_folder + QStringLiteral("MATH.001"));
+    doc.SetIdxDoc(&m_test);
+    doc.AddQuestion(QString(4096, u'x'), QStringLiteral("long"));
+    doc.SetModifiedFlag(true);
+    bool saved;
+    {
+        ScopedFileSizeLimit limit(2048); // the index fits, the section file does not
+        saved = doc.OnSaveDocument(QString());
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(section(0)->GetCount(), 0);
+    EXPECT_EQ(ReadFile(m_test.GetPathName()), m_indexBytes);
+    EXPECT_FALSE(QFile::exists(doc.GetFilePath()));
+    EXPECT_EQ(m_sink.texts(), QStringList{"Unable to Save Essay file"});
+}
+
+// More questions than a record can count are recorded as a count nobody knows, so the
+// whole file is read back rather than the first 32767.
+TEST_F(OwnedSectionTest, MoreQuestionsThanARecordCountsAreAllReadBack) {
+    const struct {
+        int count;
+        qint16 stored;
+    } cases[] = {{0, 0}, {5, 5}, {32767, 32767}, {32768, -1}, {100000, -1}, {-4, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CQxIdxDoc::RecordCount(c.count), c.stored) << c.count;
+
+    CEssayDoc doc(m_folder + QStringLiteral("MATH.001"));
+    doc.SetIdxDoc(&m_test);
+    for (int i = 0; i < 32768; ++i)
+        doc.AddQuestion(QStringLiteral("q"), QString());
+    ASSERT_TRUE(doc.OnSaveDocument(QString()));
+    EXPECT_EQ(section(0)->GetCount(), -1);
+
+    CQxIdxDoc reread;
+    ASSERT_TRUE(reread.OnOpenDocument(m_test.GetPathName()));
+    CEssayDoc again(reread.GetSectionPath(*reread.FindSection(QStringLiteral(".001"))));
+    ASSERT_TRUE(again.LoadFile(reread.FindSection(QStringLiteral(".001"))->GetCount()));
+    EXPECT_EQ(again.GetQuestionCount(), 32768);
+    EXPECT_TRUE(m_sink.empty());
+}
+
+// Once read, a record that counted otherwise shows what the file held; nothing changes
+// (and nothing is refreshed) when it counted right.
+TEST_F(OwnedSectionTest, ReadingASectionCorrectsItsRecordsCount) {
+    RecordingView testView;
+    testView.SetDocument(&m_test);
+    const struct {
+        qint16 recorded;
+        int read;
+        int updates;
+    } cases[] = {{7, 3, 1}, {-1, 12, 1}, {-5, 0, 1}, {4, 4, 0}, {0, 40000, 1}};
+    for (const auto& c : cases) {
+        testView.updates = 0;
+        section(1)->Set(kTrueFalse, c.recorded, QStringLiteral("Facts"), QStringLiteral(".003"));
+        m_test.SetModifiedFlag(false);
+        m_test.SectionRead(*section(1), c.read);
+        EXPECT_EQ(section(1)->GetCount(), CQxIdxDoc::RecordCount(c.read)) << c.recorded;
+        EXPECT_EQ(testView.updates, c.updates) << c.recorded;
+        EXPECT_EQ(section(0)->GetCount(), 0);
+    }
 }

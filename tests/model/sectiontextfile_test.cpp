@@ -134,12 +134,21 @@ TEST_F(SectionFileTest, ShortFileGivesOnlyTheCompleteQuestions) {
     EXPECT_TRUE(m_sink.empty());
 }
 
-TEST_F(SectionFileTest, CountZeroAndEmptyFiles) {
-    WriteFile(path(), "q\r\na\r\n");
+// A count of 0 reads nothing; a negative count is one nobody knows, so every complete
+// question of the file is read (and saving writes them all back).
+TEST_F(SectionFileTest, CountZeroNegativeCountsAndEmptyFiles) {
+    WriteFile(path(), "q\r\na\r\nq2\r\na2\r\nq3 cut");
     CEssayDoc doc(path());
     EXPECT_TRUE(doc.LoadFile(0));
-    EXPECT_TRUE(doc.LoadFile(-3));
     EXPECT_EQ(doc.GetQuestionCount(), 0);
+    for (const int unknown : {-1, -3, -32768}) {
+        doc.DeleteContents();
+        EXPECT_TRUE(doc.LoadFile(unknown));
+        EXPECT_EQ(Values(doc), (std::vector<QStringList>{{"q", "a"}, {"q2", "a2"}})) << unknown;
+    }
+    ASSERT_TRUE(doc.SaveFile());
+    EXPECT_EQ(ReadFile(path()), "q\r\na\r\nq2\r\na2\r\n");
+    doc.DeleteContents();
 
     WriteFile(path(), "");
     EXPECT_TRUE(doc.LoadFile(2));

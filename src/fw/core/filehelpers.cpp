@@ -94,6 +94,12 @@ QString FileExtension(const QString& path) {
 }
 
 QString FindFileIgnoringCase(const QString& path) {
+    return FindFileIgnoringCase(path, [](const QString&, const QStringList&) { return false; });
+}
+
+QString FindFileIgnoringCase(
+    const QString& path,
+    const std::function<bool(const QString& entry, const QStringList& names)>& refuse) {
     if (QFileInfo::exists(path))
         return path;
     const qsizetype slash = path.lastIndexOf(u'/');
@@ -104,7 +110,7 @@ QString FindFileIgnoringCase(const QString& path) {
     const QStringList names =
         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& candidate : names)
-        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0 && !refuse(candidate, names))
             return slash < 0 ? candidate : path.left(slash + 1) + candidate;
     return path;
 }

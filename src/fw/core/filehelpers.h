@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QIODevice;
 
 namespace fw {
@@ -30,6 +32,11 @@ bool IsSameFile(const QString& a, const QString& b);
 // The path as given when it exists; otherwise the first entry of its folder whose name
 // equals the file name ignoring case (files made on Windows); otherwise the path as given.
 QString FindFileIgnoringCase(const QString& path);
+// The same, passing over every entry for which refuse(entry, names) holds; names are the
+// names of the folder's files.
+QString FindFileIgnoringCase(
+    const QString& path,
+    const std::function<bool(const QString& entry, const QStringList& names)>& refuse);
 
 // Text after the last '/' (the whole path when it has none).
 QString FileNamePart(const QString& path);
