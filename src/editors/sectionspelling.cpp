@@ -1,5 +1,6 @@
 #include "editors/sectionspelling.h"
 
+#include "editors/spellpromptdlg.h"
 #include "fw/core/messagesink.h"
 #include "fw/ui/questionedit.h"
 
@@ -42,6 +43,7 @@ bool CSectionSpelling::CheckBox(fw::QuestionEdit& box) {
     m_nSpellChanges = 0;
     m_spell.SetChangeCount(0);
     m_spell.SetText(box.text());
+    CSpellPromptDlg::KeepClearOf(nullptr);
     if (m_box) {
         m_box->setSelection(-1, 0);
         // Ended early (Cancel, an error): the corrections made so far stay.
@@ -59,6 +61,7 @@ bool CSectionSpelling::CheckText(QString& text, fw::QuestionEdit* shownIn) {
     m_nSpellChanges = 0;
     m_spell.SetChangeCount(0);
     m_spell.SetText(text);
+    CSpellPromptDlg::KeepClearOf(nullptr);
     m_box = nullptr;
     m_bTextOnly = false;
     if (m_spell.GetChangeCount() <= 0)
@@ -100,6 +103,7 @@ void CSectionSpelling::OnSpellWord() {
         }
     }
     m_strBadWord = word;
+    CSpellPromptDlg::KeepClearOf(m_box);
 }
 
 void CSectionSpelling::OnSpellReplaced() {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -102,8 +103,36 @@ void CSpellPromptDlg::Answer(SpellAction action) {
     done(Accepted);
 }
 
+void CSpellPromptDlg::PlaceClearOf(const QWidget& box) {
+    const QScreen* screen = box.screen();
+    if (!screen || !box.isVisible())
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect clear(box.mapToGlobal(QPoint(0, 0)), box.size());
+    const QSize size = this->size();
+    // Room for the window's frame and title, which the window system adds around it.
+    constexpr int kGap = 8;
+    constexpr int kTitle = 32;
+    const int x = qBound(area.left(), clear.left(), qMax(area.left(), area.right() - size.width()));
+    const QPoint places[] = {
+        {x, clear.bottom() + kGap + kTitle},
+        {x, clear.top() - kGap - size.height()},
+        {clear.right() + kGap, clear.top()},
+        {clear.left() - kGap - size.width(), clear.top()},
+    };
+    for (const QPoint& p : places) {
+        const QRect r(p - QPoint(0, kTitle), QSize(size.width(), size.height() + kTitle));
+        if (area.contains(r) && !r.intersects(clear)) {
+            move(p);
+            return;
+        }
+    }
+}
+
 SpellReply CSpellPromptDlg::Ask(const SpellQuery& query, QWidget* parent) {
     CSpellPromptDlg dlg(query, parent);
+    if (QWidget* box = s_keepClear.data())
+        dlg.PlaceClearOf(*box);
     if (ModalRunner::run(dlg) != QDialog::Accepted)
         return {SpellAction::Cancel, {}};
     return dlg.Reply();

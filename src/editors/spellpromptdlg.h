@@ -4,6 +4,8 @@
 
 #include "fw/ui/resourcedialog.h"
 
+#include <QPointer>
+
 // The prompt of the spelling check: the misspelled word, the text it stands in with the
 // word marked, a "Change To" box (the first suggestion, else the word itself) and the
 // dictionary's suggestions; Change, Change All, Ignore, Ignore All, Add and Cancel. Change
@@ -19,6 +21,11 @@ public:
 
     // Runs the dialog (through the modal runner) and returns the answer.
     static SpellReply Ask(const SpellQuery& query, QWidget* parent);
+    // The box whose word is asked about next (null: none): the dialog opens beside it,
+    // where it leaves the box in sight, when the screen has room.
+    static void KeepClearOf(QWidget* box) { s_keepClear = box; }
+    // Moves the dialog next to box: below it, else above, else to its right or left.
+    void PlaceClearOf(const QWidget& box);
 
 protected:
     void OnInitDialog() override;
@@ -29,4 +36,5 @@ private:
 
     SpellQuery m_query;
     SpellReply m_reply;
+    static inline QPointer<QWidget> s_keepClear;
 };

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,50 @@ TEST(SpellPromptDialog, NoChangeWithoutAReplacementThatDiffers) {
 TEST(SpellPromptDialog, ClosingWithoutAnAnswerCancels) {
     const SpellReply reply = AskWith(Query(), [](QDialog& d) { d.reject(); });
     EXPECT_EQ(reply.action, SpellAction::Cancel);
+}
+
+TEST(SpellPromptDialog, OpensBesideTheBoxItAsksAbout) {
+    QWidget form;
+    const QRect screen = form.screen()->availableGeometry();
+    struct Case {
+        const char* where;
+        QRect box; // in screen coordinates
+        bool placed;
+    };
+    const int w = screen.width();
+    const int h = screen.height();
+    const Case cases[] = {
+        {"at the top", QRect(0, 0, w, h / 6), true},
+        {"at the bottom", QRect(0, h - h / 6, w, h / 6), true},
+        {"in the middle, narrow", QRect(0, h / 3, w / 4, h / 3), true},
+        {"the whole screen", QRect(0, 0, w, h), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        form.setGeometry(c.box.translated(screen.topLeft()));
+        form.show();
+        QRect asked;
+        QPoint before;
+        CSpellPromptDlg::KeepClearOf(&form);
+        AskWith(Query(), [&](QDialog& d) {
+            asked = QRect(d.pos(), d.size());
+            Click(d, 2);
+        });
+        CSpellPromptDlg dlg(Query());
+        before = dlg.pos();
+        const QRect box(form.mapToGlobal(QPoint(0, 0)), form.size());
+        if (c.placed) {
+            EXPECT_FALSE(asked.intersects(box));
+            EXPECT_TRUE(screen.contains(asked));
+        } else {
+            EXPECT_EQ(asked.topLeft(), before); // left where it opens by itself
+        }
+    }
+    CSpellPromptDlg::KeepClearOf(nullptr);
+    AskWith(Query(), [&](QDialog& d) {
+        EXPECT_EQ(d.pos(), CSpellPromptDlg(Query()).pos());
+        Click(d, 2);
+    });
 }
 
 } // namespace
