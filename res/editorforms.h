@@ -122,20 +122,21 @@ inline constexpr fw::DialogTemplate kMatchForm = {1046,        nullptr, 327,    
                                                   kDialogFont, 8,       kMatchControls};
 
 // Group Answer form: an item box for each of three items and, beside each, the drop-down
-// list of the question's answer letter; rows in tab order.
+// list of the question's answer letter; rows in tab order. The lists are 21 units wide, as
+// much as the room left of the boxes allows, so that a letter shows beside the list's arrow.
 inline constexpr int kGroupBoxes[3] = {189, 190, 192};
 inline constexpr int kGroupLabels[3] = {188, 191, 193};
 inline constexpr int kGroupLetterLists[3] = {194, 195, 196};
 inline constexpr fw::ControlTemplate kGroupControls[] = {
     {fw::ControlKind::Static, 188, nullptr, 5, 5, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
     {fw::ControlKind::Custom, 189, nullptr, 26, 5, 294, 60},
-    {fw::ControlKind::ComboBox, 194, nullptr, 4, 27, 18, 70},
+    {fw::ControlKind::ComboBox, 194, nullptr, 4, 27, 21, 70},
     {fw::ControlKind::Static, 191, nullptr, 5, 75, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
     {fw::ControlKind::Custom, 190, nullptr, 26, 75, 294, 60},
-    {fw::ControlKind::ComboBox, 195, nullptr, 4, 97, 18, 70},
+    {fw::ControlKind::ComboBox, 195, nullptr, 4, 97, 21, 70},
     {fw::ControlKind::Static, 193, nullptr, 5, 145, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
     {fw::ControlKind::Custom, 192, nullptr, 26, 145, 294, 60},
-    {fw::ControlKind::ComboBox, 196, nullptr, 4, 167, 18, 70},
+    {fw::ControlKind::ComboBox, 196, nullptr, 4, 167, 21, 70},
     {fw::ControlKind::Custom, kIdPagingBar, nullptr, 324, 0, 8, 212},
 };
 inline constexpr fw::DialogTemplate kGroupForm = {1056,        nullptr, 332,           212,

@@ -10,6 +10,8 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -423,6 +425,25 @@ TEST_F(GroupViewTest, MoveListsGroupsUnnumberedAndKeepsTheItems) {
     EXPECT_EQ(item(1), steam);
     EXPECT_EQ(labels(), QStringList({"1.", "", "2."}));
     EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(GroupViewTest, EveryLetterFitsItsListAndTheListsStayLeftOfTheBoxes) {
+    openMixed();
+    for (int slot = 0; slot < 3; ++slot) {
+        QComboBox* list = view->letterList(slot);
+        EXPECT_EQ(list->count(), 5);
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.rect = list->rect();
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i) {
+            EXPECT_EQ(list->itemText(i), QString(QChar(u'A' + i)));
+            EXPECT_GE(field.width(), list->fontMetrics().horizontalAdvance(list->itemText(i)))
+                << slot;
+        }
+        EXPECT_LT(list->geometry().right(), view->box(slot)->geometry().left()) << slot;
+    }
 }
 
 } // namespace
