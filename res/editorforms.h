@@ -89,9 +89,9 @@ inline constexpr fw::ControlTemplate kTfControls[] = {
     {fw::ControlKind::Radio, 243, "T", 5, 163, 16, 11, fw::style::kGroup},
     {fw::ControlKind::Radio, 244, "F", 5, 175, 16, 11},
     {fw::ControlKind::Custom, kIdPagingBar, nullptr, 329, 0, 8, 212, fw::style::kGroup},
-    {fw::ControlKind::Static, 168, nullptr, 5, 5, 11, 12, fw::style::kNoWrap},
-    {fw::ControlKind::Static, 169, nullptr, 5, 75, 11, 12, fw::style::kNoWrap},
-    {fw::ControlKind::Static, 170, nullptr, 5, 145, 11, 12, fw::style::kNoWrap},
+    {fw::ControlKind::Static, 168, nullptr, 5, 5, 22, 12, fw::style::kNoWrap},
+    {fw::ControlKind::Static, 169, nullptr, 5, 75, 22, 12, fw::style::kNoWrap},
+    {fw::ControlKind::Static, 170, nullptr, 5, 145, 22, 12, fw::style::kNoWrap},
 };
 inline constexpr fw::DialogTemplate kTfForm = {1048,        nullptr, 337,        212,
                                                kDialogFont, 8,       kTfControls};

@@ -524,3 +524,24 @@ TEST_F(MultFixture, MoveStoresTheQuestionShownAndShowsTheNewOrder) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MultFixture, TheNumberLabelHoldsThreeDigitsBesideTheQuestionBox) {
+    openCount(1);
+    QLabel* l = view->label(0);
+    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance("999."));
+    EXPECT_LE(l->geometry().right(), view->box(0)->geometry().left());
+    for (int i = 0; i < 5; ++i) {
+        // Each radio and its choice side by side, every row below the one before.
+        const QRect radio = view->correctRadio(i)->geometry();
+        const QRect choice = view->choiceBox(i)->geometry();
+        EXPECT_LT(radio.right(), choice.left()) << i;
+        EXPECT_GE(radio.top(), choice.top()) << i;
+        if (i > 0) {
+            EXPECT_GT(choice.top(), view->choiceBox(i - 1)->geometry().bottom()) << i;
+        }
+    }
+}
+
+} // namespace

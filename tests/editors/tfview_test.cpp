@@ -207,3 +207,17 @@ TEST_F(TfFixture, MoveCancelledKeepsTheOrderButNotAnUnstoredClick) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TfFixture, TheNumberLabelsHoldThreeDigitsBesideTheirBoxes) {
+    openCount(3);
+    for (int s = 0; s < 3; ++s) {
+        QLabel* l = view->label(s);
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance("999.")) << s;
+        EXPECT_LE(l->geometry().right(), view->box(s)->geometry().left()) << s;
+        EXPECT_LE(l->geometry().bottom(), view->trueRadio(s)->geometry().top()) << s;
+    }
+}
+
+} // namespace
