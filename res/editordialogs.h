@@ -4,8 +4,8 @@
 
 #include <array>
 
-// Dialog templates of the section editors: Move (1021), Group Choices (1059) and Character
-// Choices (1073). Places and sizes are in dialog units of the dialog font.
+// Dialog templates of the section editors: Move (1021), Group Choices (1059), Scale Factor
+// (1061) and Character Choices (1073). Places and sizes are in dialog units of the dialog font.
 namespace qx::res {
 
 inline constexpr const char* kEditorDialogFont = "MS Sans Serif";
@@ -57,6 +57,22 @@ inline constexpr fw::ControlTemplate kGroupChoicesControls[] = {
 // clang-format off
 inline constexpr fw::DialogTemplate kGroupChoicesDialog = {
     1059, "Group Choices", 252, 184, kEditorDialogFont, 8, kGroupChoicesControls,
+    fw::dialogstyle::kContextHelp};
+// clang-format on
+
+// Scale Factor: the print size of a question's picture, in whole percent.
+inline constexpr int kIdScaleFactorScale = 198;
+inline constexpr int kScaleFactorMaxChars = 4;
+inline constexpr fw::ControlTemplate kScaleFactorControls[] = {
+    {fw::ControlKind::Edit, kIdScaleFactorScale, nullptr, 90, 35, 25, 13},
+    {fw::ControlKind::DefaultPushButton, 1, "OK", 35, 72, 50, 14},
+    {fw::ControlKind::PushButton, 2, "Cancel", 101, 72, 50, 14},
+    {fw::ControlKind::Static, -1, "Bmp Scale:", 45, 35, 41, 8, fw::style::kNoWrap},
+    {fw::ControlKind::Static, -1, "%", 120, 35, 10, 8, fw::style::kNoWrap},
+};
+// clang-format off
+inline constexpr fw::DialogTemplate kScaleFactorDialog = {
+    1061, "Scale Factor", 186, 92, kEditorDialogFont, 8, kScaleFactorControls,
     fw::dialogstyle::kContextHelp};
 // clang-format on
 

@@ -108,6 +108,14 @@ inline constexpr const char* kPageFooter = "%d of %d";
 // Bitmaps of questions; the path follows each text.
 inline constexpr const char* kInvalidBitmapScale = "Invalid scale facter on bitmap: ";
 inline constexpr const char* kErrorReadingBitmap = "Error reading bitmap: ";
+// The bitmap commands of the section editors.
+inline constexpr const char* kInsertQuestionForBitmap =
+    "You must insert a question to add a BMP file";
+inline constexpr const char* kSelectBmpFile = "You must select a *.bmp file";
+inline constexpr const char* kBitmapScaleRange = "Enter a integer scale percentage of 25 to 1000";
+inline constexpr const char* kNoBitmapInQuestion = "The current question does not contain a bitmap";
+inline constexpr const char* kErrorCallingImageEditor = "Error calling Paint Brush";
+inline constexpr const char* kBitmapFilterName = "BMP Files (*.bmp)";
 
 // Laying a test out for printing. Each failure names the routine that failed.
 inline constexpr const char* kNoRoomForText =

@@ -26,4 +26,6 @@ protected:
     void ShowSlot(int slot, int n) override;
     void ClearSlot(int slot) override;
     void StoreSlot(int slot, int n) override;
+    // Pairs carry no pictures: the bitmap commands are not handled here.
+    int BitmapSlot() const override { return -1; }
 };

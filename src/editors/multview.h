@@ -39,6 +39,8 @@ protected:
     fw::QuestionEdit* FocusedBox() const override;
     // The whole check goes on from the question box to the choices A to E.
     void SpellRestOfQuestion(int k, int slot) override;
+    // The bitmap commands work on the question box, whichever box has the focus.
+    int BitmapSlot() const override { return 0; }
 
 private:
     void Lock(bool locked);

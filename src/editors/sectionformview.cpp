@@ -1,7 +1,9 @@
 #include "editors/sectionformview.h"
 
+#include "editors/bitmapcommands.h"
 #include "editors/finddialog.h"
 #include "editors/formatcode.h"
+#include "editors/getquestions.h"
 #include "editors/movecommand.h"
 #include "editors/questionnumberdlg.h"
 #include "editors/sectionspelling.h"
@@ -17,6 +19,7 @@
 #include "editorforms.h"
 #include "messagecatalogue.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 
@@ -128,6 +131,9 @@ void CSectionFormView::registerCommands() {
         const QString code = text(f.code);
         m_commands.on(f.id, [this, code] { OnFormatCode(code); });
     }
+    m_commands.on(qx::cmd::kGetQuestions, [this] { OnGetQuestions(); });
+    m_commands.on(qx::cmd::kEditInsertBitmap, [this] { OnEditInsertBitmap(); });
+    m_commands.on(qx::cmd::kBitmap, [this] { OnBitmap(); });
     m_commands.on(qx::cmd::kNewLine, [this] { OnNewLine(); });
     m_commands.on(qx::cmd::kEditCut, [this] { OnEditCut(); });
     m_commands.on(qx::cmd::kEditCopy, [this] { OnEditCopy(); });
@@ -139,13 +145,18 @@ void CSectionFormView::registerCommands() {
                             [this](fw::CommandState& s) { s.enabled = !m_spelling->Running(); });
 }
 
+bool CSectionFormView::LacksBitmapCommand(int id) const {
+    // A view without them leaves them to the framework, which disables them.
+    return (id == qx::cmd::kBitmap || id == qx::cmd::kEditInsertBitmap) && BitmapSlot() < 0;
+}
+
 bool CSectionFormView::OnCommand(int id) {
-    return m_commands.dispatch(id);
+    return !LacksBitmapCommand(id) && m_commands.dispatch(id);
 }
 
 bool CSectionFormView::OnUpdateCommand(fw::CommandState& state) {
     // Find has its own rule; the view's other commands are always enabled.
-    return m_commands.update(state);
+    return !LacksBitmapCommand(state.id) && m_commands.update(state);
 }
 
 QMenu* CSectionFormView::makeContextMenu(QWidget* parent) const {
@@ -527,4 +538,48 @@ void CSectionFormView::OnCheckSpellingSingle() {
 void CSectionFormView::SpellFocusedBox() {
     m_spelling->m_nSpellQuestion = m_nFocus;
     m_spelling->CheckBox(*FocusedBox());
+}
+
+QString CSectionFormView::TestFolder() const {
+    const CSectionDoc* doc = GetSectionDoc();
+    return doc ? QFileInfo(doc->GetFilePath()).absolutePath() : QString();
+}
+
+void CSectionFormView::OnGetQuestions() {
+    CSectionDoc* doc = GetSectionDoc();
+    if (!doc)
+        return;
+    OnUpdate(nullptr, 0, nullptr);
+    CGetQuestions::OnGetQuestions(*doc, TestFolder(), this,
+                                  [this](std::optional<CGetQuestions::Range> range) {
+                                      if (range)
+                                          m_scrollBar->setRange(range->first, range->last);
+                                      // The new questions are at the end: the page stays.
+                                      OnUpdate(nullptr, 0, nullptr);
+                                  });
+}
+
+void CSectionFormView::OnEditInsertBitmap() {
+    const int slot = BitmapSlot();
+    if (slot < 0 || slot >= PageSize())
+        return;
+    fw::QuestionEdit* b = box(slot);
+    const int n = m_nFirst + slot;
+    // A box that shows no question of its own (past the last, or an answer group's
+    // choices) is locked, and a reference put there could never be stored.
+    const bool question = n >= 1 && n <= QuestionCount() && !b->isReadOnly();
+    const std::optional<QString> text =
+        CBitmapCommands::OnEditInsertBitmap(b->text(), question, TestFolder(), this);
+    if (!text)
+        return;
+    b->setTextQuietly(*text);
+    b->setModified(true);
+    OnUpdate(nullptr, 0, nullptr);
+    SetModified();
+}
+
+void CSectionFormView::OnBitmap() {
+    const int slot = BitmapSlot();
+    if (slot >= 0 && slot < PageSize())
+        CBitmapCommands::OnBitmap(box(slot)->text(), TestFolder());
 }

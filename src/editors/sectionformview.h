@@ -96,6 +96,15 @@ public:
     void OnFindNext(const QString& text, bool down);
     void OnFindClosed();
 
+    // Get Questions: the page is stored, the chosen questions of another test appended,
+    // the scroll range set for the new count and the page shown again.
+    void OnGetQuestions();
+    // The bitmap commands, on the box BitmapSlot() names.
+    void OnEditInsertBitmap();
+    void OnBitmap();
+    // The folder of the test the section belongs to (that of its section file).
+    QString TestFolder() const;
+
     // Text commands: routed to the answer window when its box had the focus last.
     virtual void OnFormatCode(const QString& code);
     virtual void OnNewLine();
@@ -164,6 +173,10 @@ protected:
     // The box that the text commands act on when the answer window does not have them.
     virtual fw::QuestionEdit* FocusedBox() const { return box(m_nFocus); }
 
+    // The slot of the box the bitmap commands work on: the focused one unless the view
+    // says otherwise; -1 in a view without the bitmap commands (they are then disabled).
+    virtual int BitmapSlot() const { return m_nFocus; }
+
     // Answer windows: whether the text commands go to it now, and its box.
     virtual fw::QuestionEdit* AnswerBoxWithFocus() const { return nullptr; }
     // Whether New Line refuses to work while the answer box has the focus.
@@ -223,6 +236,8 @@ protected:
 private:
     void registerCommands();
     void closeFindDialog();
+    // id is a bitmap command and this view has none.
+    bool LacksBitmapCommand(int id) const;
 
     fw::CommandRegistry* m_registry;
     std::unique_ptr<CQuestionNumberDlg> m_pNumberDlg;

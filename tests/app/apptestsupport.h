@@ -22,6 +22,7 @@
 #include "fw/ui/mdidoctemplate.h"
 #include "commandids.h"
 #include "menus.h"
+#include "support/fakeprompter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,20 +40,7 @@
 
 namespace apptest {
 
-// Answers file boxes from a script (an empty answer is Cancel) and keeps the requests.
-class FakePrompter : public fw::FilePrompter {
-public:
-    QString prompt(const Request& request) override {
-        requests.push_back(request);
-        if (answers.empty())
-            return {};
-        QString a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    std::deque<QString> answers;
-    std::vector<Request> requests;
-};
+using testsupport::FakePrompter;
 
 // Runs the deletions and posted calls the event loop would run.
 inline void flushEvents() {

@@ -13,6 +13,7 @@
 #include "editordialogs.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QStringList>
@@ -79,6 +80,31 @@ struct RecordedRun {
     fw::FakeClock clock{1, 0};
     fw::ScopedClock scopedClock{clock};
 };
+// A section document of type Doc on path holding texts, each with answer.
+template <class Doc>
+std::unique_ptr<Doc> makeDoc(const QString& path, const QStringList& texts, const QString& answer) {
+    auto doc = std::make_unique<Doc>(path);
+    for (const QString& t : texts)
+        doc->AddQuestion(t, answer);
+    doc->SetTitle(QFileInfo(path).fileName());
+    return doc;
+}
+
+// A view of type View on doc, its first update done.
+template <class View> std::unique_ptr<View> openView(CSectionDoc& doc) {
+    auto view = std::make_unique<View>();
+    view->SetDocument(&doc);
+    view->OnInitialUpdate();
+    return view;
+}
+
+// What the boxes of view show.
+inline QStringList shownTexts(const CSectionFormView& view) {
+    QStringList out;
+    for (int s = 0; s < view.PageSize(); ++s)
+        out << view.box(s)->text();
+    return out;
+}
 
 // A section document of type Doc with a view of type View on it, first update done, with a
 // recording message sink and a fixed clock.
