@@ -572,10 +572,14 @@ void CSectionFormView::OnEditInsertBitmap() {
         CBitmapCommands::OnEditInsertBitmap(b->text(), question, TestFolder(), this);
     if (!text)
         return;
+    const int focus = m_nFocus;
     b->setTextQuietly(*text);
     b->setModified(true);
     OnUpdate(nullptr, 0, nullptr);
     SetModified();
+    // The refresh starts the page at its first box; the teacher goes on with this one.
+    if (m_nFocus != focus)
+        FocusSlot(focus);
 }
 
 void CSectionFormView::OnBitmap() {

@@ -1,7 +1,11 @@
 #include "editors/editortestsupport.h"
+#include "editors/groupview.h"
 #include "editors/imageeditor.h"
+#include "editors/matchview.h"
+#include "editors/multview.h"
 #include "editors/processimageeditor.h"
 #include "editors/scalefactordlg.h"
+#include "editors/tfview.h"
 #include "fw/core/fileprompter.h"
 #include "support/fakeprompter.h"
 #include "fw/ui/modalrunner.h"
@@ -65,7 +69,7 @@ protected:
 
     void open(const QStringList& texts) {
         view.reset();
-        doc = edtest::makeDoc<Doc>(path("Tests/TEST.001"), texts, "answer");
+        doc = edtest::makeDoc<Doc>(path("Tests/TEST.001"), texts);
         view = edtest::openView<View>(*doc);
     }
     QString storedText(int n) const {
@@ -114,8 +118,8 @@ private:
     CImageEditor* m_previousEditor = nullptr;
 };
 
-using ViewTypes =
-    ::testing::Types<std::pair<CEssayDoc, CEssayView>, std::pair<CIdentDoc, CIdentView>>;
+using ViewTypes = ::testing::Types<std::pair<CEssayDoc, CEssayView>,
+                                   std::pair<CIdentDoc, CIdentView>, std::pair<CTfDoc, CTfView>>;
 TYPED_TEST_SUITE(BitmapCommands, ViewTypes);
 
 TYPED_TEST(BitmapCommands, EditInsertBitmapBuildsOrReplacesTheReferenceOfTheFocusedQuestion) {
@@ -245,6 +249,7 @@ TYPED_TEST(BitmapCommands, EditInsertBitmapBuildsOrReplacesTheReferenceOfTheFocu
             EXPECT_EQ(this->doc->IsModified(), modifiedBefore);
         }
         EXPECT_EQ(this->storedText(1), QStringLiteral("first"));
+        EXPECT_EQ(this->view->focusSlot(), 1); // the teacher goes on in the same box
     }
 }
 
@@ -337,28 +342,92 @@ TYPED_TEST(BitmapCommands, BothCommandsAreEnabledInTheView) {
     }
 }
 
-// A view whose boxes have no bitmap commands leaves them unhandled, so they are disabled.
-class EssayWithoutBitmaps : public CEssayView {
-protected:
-    int BitmapSlot() const override { return -1; }
-};
+using MultBitmap = BitmapCommands<std::pair<CMultDoc, CMultView>>;
 
-TEST(BitmapCommandsUnhandled, AViewWithoutThemLeavesThemToTheFramework) {
-    CEssayDoc doc(QStringLiteral("/nonexistent/TEST.001"));
-    doc.AddQuestion(QStringLiteral("{~MAP.BMP:;100~}q"), QString());
-    EssayWithoutBitmaps view;
-    view.SetDocument(&doc);
-    view.OnInitialUpdate();
-    fw::RecordingMessageSink sink;
-    fw::ScopedMessageSink scoped(sink);
+TEST_F(MultBitmap, BothCommandsWorkOnTheQuestionBoxWhicheverBoxHasTheFocus) {
+    open({"Which river?", "second"});
+    view->choiceBox(2)->setFocus(Qt::OtherFocusReason);
+    emit view->choiceBox(2)->focusTaken(); // as the box reports the focus in a live window
+    ASSERT_EQ(view->focusSlot(), 3);       // choice C
+    prompter.answers = {path("Tests/MAP.BMP")};
+    insertBitmap(QString("80"));
+    EXPECT_TRUE(sink.empty()) << qPrintable(sink.texts().join('\n'));
+    const CMultQuestion* q = doc->GetQuestionAt(doc->GetFirstQuestionPosition());
+    EXPECT_EQ(q->m_strText, QStringLiteral("{~MAP.BMP:;80~}Which river?"));
+    EXPECT_EQ(q->m_strChoices[2], QStringLiteral("C"));
+    EXPECT_EQ(view->box(0)->text(), q->m_strText);
+    EXPECT_EQ(view->choiceBox(2)->text(), QStringLiteral("C"));
+    EXPECT_TRUE(doc->IsModified());
+
+    view->choiceBox(4)->setFocus(Qt::OtherFocusReason);
+    emit view->choiceBox(4)->focusTaken();
+    EXPECT_TRUE(view->OnCommand(qx::cmd::kBitmap));
+    EXPECT_EQ(editor.opened, std::vector<QString>{path("Tests/MAP.BMP")});
+}
+
+TEST_F(MultBitmap, AnEmptySectionHasNoQuestionForAPicture) {
+    open({});
+    prompter.answers = {path("Tests/MAP.BMP")};
+    insertBitmap(QString("80"));
+    EXPECT_EQ(sink.texts(), QStringList{"You must insert a question to add a BMP file"});
+    EXPECT_TRUE(prompter.requests.empty());
+}
+
+using TfBitmap = BitmapCommands<std::pair<CTfDoc, CTfView>>;
+
+TEST_F(TfBitmap, TheStatementGetsThePictureAndKeepsItsAnswer) {
+    doc = std::make_unique<CTfDoc>(path("Tests/TEST.004"));
+    doc->AddQuestion("Water is dry.", "0");
+    view = edtest::openView<CTfView>(*doc);
+    prompter.answers = {path("Tests/MAP.BMP")};
+    insertBitmap(std::nullopt);
+    QString text, answer;
+    doc->GetQuestionAt(doc->GetFirstQuestionPosition())->GetQuestion(text, answer);
+    EXPECT_EQ(text, QStringLiteral("{~MAP.BMP:;100~}Water is dry."));
+    EXPECT_EQ(answer, QStringLiteral("F"));
+    EXPECT_TRUE(view->falseRadio(0)->isChecked());
+}
+
+using GroupBitmap = BitmapCommands<std::pair<CGroupDoc, CGroupView>>;
+
+TEST_F(GroupBitmap, AQuestionGetsThePictureAnAnswerGroupNever) {
+    doc = std::make_unique<CGroupDoc>(path("Tests/TEST.006"));
+    doc->AddQuestion("[~ANSWER~]", {"Mammal", "Bird", "", "", ""}, 0);
+    doc->AddQuestion("Whale", {"", "", "", "", ""}, 0);
+    view = edtest::openView<CGroupView>(*doc);
+
+    view->FocusSlot(0); // the answer group's choices
+    prompter.answers = {path("Tests/MAP.BMP")};
+    insertBitmap(QString("50"));
+    EXPECT_EQ(sink.texts(), QStringList{"You must insert a question to add a BMP file"});
+    EXPECT_TRUE(prompter.requests.empty());
+    EXPECT_FALSE(doc->IsModified());
+
+    sink.clear();
+    view->FocusSlot(1);
+    prompter.answers = {path("Other/DOG.Bmp")};
+    insertBitmap(QString("50"));
+    EXPECT_TRUE(sink.empty()) << qPrintable(sink.texts().join('\n'));
+    QStringList texts;
+    for (auto pos = doc->GetFirstQuestionPosition(); pos;)
+        texts << doc->GetNextQuestion(pos)->m_strText;
+    EXPECT_EQ(texts, (QStringList{"[~ANSWER~]", "{~" + path("Other/DOG.Bmp") + ":;50~}Whale"}));
+    EXPECT_TRUE(view->OnCommand(qx::cmd::kBitmap));
+    EXPECT_EQ(editor.opened, std::vector<QString>{path("Other/DOG.Bmp")});
+}
+
+TEST(MatchingBitmap, AMatchingWindowHasNeitherCommand) {
+    CMatchDoc doc(QStringLiteral("/nonexistent/TEST.002"));
+    doc.AddQuestion(QStringLiteral("{~MAP.BMP:;100~}q"), QStringLiteral("a"), 1);
+    auto view = edtest::openView<CMatchView>(doc);
     for (int id : {qx::cmd::kBitmap, qx::cmd::kEditInsertBitmap}) {
         fw::CommandState state{id};
-        EXPECT_FALSE(view.OnUpdateCommand(state)) << id;
-        EXPECT_FALSE(view.OnCommand(id)) << id;
+        EXPECT_FALSE(view->OnUpdateCommand(state)) << id;
+        EXPECT_FALSE(view->OnCommand(id)) << id;
     }
     fw::CommandState getQuestions{qx::cmd::kGetQuestions};
-    EXPECT_TRUE(view.OnUpdateCommand(getQuestions));
-    EXPECT_TRUE(sink.empty());
+    EXPECT_TRUE(view->OnUpdateCommand(getQuestions));
+    EXPECT_TRUE(getQuestions.enabled);
 }
 
 TEST(ScaleFactorDialog, AcceptsWholeNumbersFrom25To1000AndKeepsTheNumberOnly) {

@@ -6,6 +6,8 @@
 #include "editors/movedlg.h"
 #include "model/essaydoc.h"
 #include "model/identdoc.h"
+#include "model/multdoc.h"
+#include "model/tfdoc.h"
 #include "fw/core/clock.h"
 #include "fw/core/commandtarget.h"
 #include "fw/core/recordingmessagesink.h"
@@ -80,12 +82,25 @@ struct RecordedRun {
     fw::FakeClock clock{1, 0};
     fw::ScopedClock scopedClock{clock};
 };
-// A section document of type Doc on path holding texts, each with answer.
-template <class Doc>
-std::unique_ptr<Doc> makeDoc(const QString& path, const QStringList& texts, const QString& answer) {
+// Appends a question of text to doc, its other parts plain ("answer", True, choice A).
+inline void addText(CEssayDoc& doc, const QString& text) {
+    doc.AddQuestion(text, QStringLiteral("answer"));
+}
+inline void addText(CIdentDoc& doc, const QString& text) {
+    doc.AddQuestion(text, QStringLiteral("answer"));
+}
+inline void addText(CTfDoc& doc, const QString& text) {
+    doc.AddQuestion(text, QStringLiteral("1"));
+}
+inline void addText(CMultDoc& doc, const QString& text) {
+    doc.AddQuestion(text, {"A", "B", "C", "D", "E"}, 0);
+}
+
+// A section document of type Doc on path holding questions of texts (see addText).
+template <class Doc> std::unique_ptr<Doc> makeDoc(const QString& path, const QStringList& texts) {
     auto doc = std::make_unique<Doc>(path);
     for (const QString& t : texts)
-        doc->AddQuestion(t, answer);
+        addText(*doc, t);
     doc->SetTitle(QFileInfo(path).fileName());
     return doc;
 }

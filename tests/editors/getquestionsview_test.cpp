@@ -1,10 +1,17 @@
 #include "editors/editortestsupport.h"
 #include "editors/getquestionstestsupport.h"
+#include "editors/groupview.h"
+#include "editors/matchview.h"
+#include "editors/multview.h"
+#include "editors/tfview.h"
 #include "fw/ui/pagingscrollbar.h"
 
 #include "commandids.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QRadioButton>
 
 #include <memory>
 
@@ -24,7 +31,7 @@ protected:
 
     void open(const QStringList& texts) {
         view.reset();
-        doc = edtest::makeDoc<Doc>(m_dir.path() + "/TARGET.001", texts, "own answer");
+        doc = edtest::makeDoc<Doc>(m_dir.path() + "/TARGET.001", texts);
         view = edtest::openView<View>(*doc);
     }
     // The command as the menu runs it.
@@ -194,6 +201,110 @@ TYPED_TEST(GetQuestionsView, NothingChangesWhenTheOtherTestGivesNothing) {
         EXPECT_EQ(this->shown(), (QStringList{"two", "three", "four"}));
         EXPECT_EQ(this->rangeMax(), 2);
     }
+}
+
+// The views whose questions are more than a text and an answer.
+class GetQuestionsOtherViews : public gqtest::GetQuestionsTest {
+protected:
+    // Runs the command from view over its document target.
+    void getQuestions(CSectionFormView& view, User& user) {
+        Drive(user, std::nullopt, [&] { EXPECT_TRUE(view.OnCommand(qx::cmd::kGetQuestions)); });
+    }
+    QString target(const char* ext) const { return m_dir.path() + "/TARGET" + ext; }
+
+    fw::FakeClock clock{1, 0};
+    fw::ScopedClock scopedClock{clock};
+};
+
+TEST_F(GetQuestionsOtherViews, AMultipleChoiceWindowOfFourGettingThreeRangesOneToSeven) {
+    auto source = std::make_unique<CMultDoc>(QString());
+    for (const QString& t : Numbered("src", 3))
+        source->AddQuestion(t, {t + " a", t + " b", t + " c", t + " d", t + " e"}, 2);
+    AddSection(std::move(source), "MC");
+    SaveTest();
+    auto doc = edtest::makeDoc<CMultDoc>(target(".001"), Numbered("own", 4));
+    auto view = edtest::openView<CMultView>(*doc);
+    EXPECT_EQ(view->scrollBar()->maximum(), 4);
+    User user;
+    user.rows = {0, 1, 2};
+    getQuestions(*view, user);
+    EXPECT_EQ(user.caption, QStringLiteral("Multiple Choice Questions"));
+    EXPECT_EQ(doc->GetQuestionCount(), 7);
+    EXPECT_EQ(view->scrollBar()->maximum(), 7);
+    EXPECT_EQ(view->first(), 1);
+    EXPECT_EQ(view->box(0)->text(), QStringLiteral("own 1"));
+    view->OnVScroll(fw::ScrollCode::Bottom, 0);
+    EXPECT_EQ(view->box(0)->text(), QStringLiteral("src 3"));
+    EXPECT_EQ(view->choiceBox(3)->text(), QStringLiteral("src 3 d"));
+    EXPECT_TRUE(view->correctRadio(2)->isChecked());
+}
+
+TEST_F(GetQuestionsOtherViews, TrueFalseAnswersArriveWithTheirRadios) {
+    auto source = std::make_unique<CTfDoc>(QString());
+    source->AddQuestion("Ice is cold.", "1");
+    source->AddQuestion("Fire is wet.", "0");
+    AddSection(std::move(source), "TF");
+    SaveTest();
+    auto doc = edtest::makeDoc<CTfDoc>(target(".001"), {"own"});
+    auto view = edtest::openView<CTfView>(*doc);
+    User user;
+    user.rows = {1, 0};
+    getQuestions(*view, user);
+    EXPECT_EQ(user.caption, QStringLiteral("Tf Questions"));
+    EXPECT_EQ(edtest::shownTexts(*view), (QStringList{"own", "Ice is cold.", "Fire is wet."}));
+    EXPECT_TRUE(view->trueRadio(1)->isChecked());
+    EXPECT_TRUE(view->falseRadio(2)->isChecked());
+    EXPECT_EQ(view->scrollBar()->maximum(), 3); // three statements: 1 to 3
+    QStringList codes;
+    for (auto pos = doc->GetFirstQuestionPosition(); pos;)
+        codes << doc->GetNextQuestion(pos)->m_strAnswer;
+    EXPECT_EQ(codes, (QStringList{"1", "1", "0"}));
+}
+
+TEST_F(GetQuestionsOtherViews, AnAnswerGroupAndItsQuestionsArriveAsTheyAreListed) {
+    auto source = std::make_unique<CGroupDoc>(QString());
+    source->AddQuestion("[~ANSWER~]", {"Red", "Blue", "", "", ""}, 0);
+    source->AddQuestion("sky?", {"", "", "", "", ""}, 1);
+    source->AddQuestion("blood?", {"", "", "", "", ""}, 0);
+    AddSection(std::move(source), "Colours");
+    SaveTest();
+    auto doc = std::make_unique<CGroupDoc>(target(".001"));
+    doc->SetTitle("TARGET.001");
+    auto view = edtest::openView<CGroupView>(*doc);
+    User user;
+    user.rows = {0, 2};
+    getQuestions(*view, user);
+    EXPECT_EQ(user.listedLines,
+              (QStringList{"ANSWERS:    A) Red    B) Blue", "  1. sky?", "  2. blood?"}));
+    EXPECT_EQ(TextsOf(*doc), (QStringList{"[~ANSWER~]", "blood?"}));
+    EXPECT_TRUE(view->box(0)->isReadOnly()); // the group's choices
+    EXPECT_EQ(view->box(1)->text(), QStringLiteral("blood?"));
+    EXPECT_EQ(view->label(1)->text(), QStringLiteral("1."));
+    EXPECT_EQ(view->letterList(1)->currentIndex(), 0);
+    EXPECT_EQ(view->scrollBar()->maximum(), 2);
+}
+
+TEST_F(GetQuestionsOtherViews, MatchingPairsKeepTheirNumbers) {
+    auto source = std::make_unique<CMatchDoc>(QString());
+    for (int i = 1; i <= 4; ++i)
+        source->AddQuestion(QStringLiteral("left %1").arg(i), QStringLiteral("right %1").arg(i),
+                            1000 + i);
+    AddSection(std::move(source), "Pairs");
+    SaveTest();
+    auto doc = std::make_unique<CMatchDoc>(target(".001"));
+    doc->AddQuestion("own", "own right", 7);
+    doc->SetTitle("TARGET.001");
+    auto view = edtest::openView<CMatchView>(*doc);
+    User user;
+    user.rows = {3, 0, 2, 1};
+    getQuestions(*view, user);
+    EXPECT_EQ(user.caption, QStringLiteral("Matching Questions"));
+    std::vector<int> numbers;
+    for (auto pos = doc->GetFirstQuestionPosition(); pos;)
+        numbers.push_back(doc->GetNextQuestion(pos)->m_nNumber);
+    EXPECT_EQ(numbers, (std::vector<int>{7, 1001, 1002, 1003, 1004}));
+    EXPECT_EQ(view->scrollBar()->maximum(), 3);
+    EXPECT_EQ(view->answerBox(1)->text(), QStringLiteral("right 1"));
 }
 
 } // namespace
