@@ -392,6 +392,20 @@ TEST_F(BatchTest, EmptySectionGivesAnEmptyFileAndARecordOfZero) {
                            SectionRecord(0, 1, "Single", ".002")));
 }
 
+// A count that is wrong never decides what a batch test takes: a negative one (nobody
+// knows it) reads the whole file, one above what the file holds takes what it holds.
+TEST_F(BatchTest, TheQuestionsReadCountNotTheRecordsCount) {
+    auto doc = MakeTest("MATH.IDX", {{0, -1, "Unknown", ".001", kFive},
+                                     {0, 9, "Short", ".002", Essays({"S1", "S2"})}});
+    ASSERT_TRUE(doc);
+    ASSERT_TRUE(Generate(*doc, 1, {3, 4}).Complete());
+    EXPECT_EQ(ReadFile(path("batch01.001")), Essays({"Q1", "Q2", "Q3"}));
+    EXPECT_EQ(ReadFile(path("batch01.002")), Essays({"S1", "S2"}));
+    EXPECT_EQ(ReadFile(path("batch01.idx")), DefaultIndex(SectionRecord(0, 3, "Unknown", ".001") +
+                                                          SectionRecord(0, 2, "Short", ".002")));
+    EXPECT_TRUE(m_sink.empty());
+}
+
 TEST_F(BatchTest, ScrambleContinuesTheSequenceOfTheSectionsSeed) {
     const QByteArray q1 =
         Choice("Capital?", {"Paris", "Rome", "London", "Berlin", "None of the above"}, 2);
