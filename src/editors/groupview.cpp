@@ -35,7 +35,7 @@ CGroupView::CGroupView(fw::CommandRegistry* registry, QWidget* parent)
         connect(list, &QComboBox::activated, this, [this, j] { OnAnswerChanged(j); });
         m_letters[slot] = list;
     }
-    m_commands.on(qx::cmd::kInsertQuestion, [this] { OnInsertQuestionItem(); });
+    m_commands.on(qx::cmd::kInsertQuestion, [this] { OnInsertQuestion(); });
     m_commands.on(qx::cmd::kInsertGroupAnswer, [this] { OnInsertGroupAnswer(); });
     m_commands.on(qx::cmd::kGroupChoices, [this] { OnGroupChoices(); });
     m_commands.onUpdate(qx::cmd::kGroupChoices,
@@ -150,12 +150,12 @@ void CGroupView::OnFormatCode(const QString& code) {
     CSectionFormView::OnFormatCode(code);
 }
 
-void CGroupView::OnInsertQuestionItem() {
+void CGroupView::OnInsertQuestion() {
     if (QuestionCount() == 0) {
         fw::ShowMessage(text(qx::msg::kFirstItemAnswerGroup), fw::Icon::Exclamation);
         return;
     }
-    OnInsertQuestion();
+    CSectionFormView::OnInsertQuestion();
 }
 
 void CGroupView::OnInsertGroupAnswer() {

@@ -27,7 +27,7 @@ public:
 
     // Insert Question: "The first item must be an Answer Group" on an empty section, else a
     // blank question (answer A) after the focused item.
-    void OnInsertQuestionItem();
+    void OnInsertQuestion();
     // A new answer group after the focused item (or the first item of an empty section),
     // then Group Choices on it at once.
     void OnInsertGroupAnswer();

@@ -70,6 +70,15 @@ TEST_F(PairAndGroupEditors, MatchingPairsTypedInTheWindowReachTheFileAndComeBack
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->questionBox(1)->text(), "Italy");
     EXPECT_EQ(view->answerBox(1)->text(), "Rome");
+    // What the window offers: no answer window, no line breaks, nothing of answer groups;
+    // File New and Open stay available.
+    for (const int id : {qx::cmd::kNewLine, qx::cmd::kAnswers, qx::cmd::kInsertGroupAnswer,
+                         qx::cmd::kGroupChoices, qx::cmd::kScrambleQuestionsAnswers})
+        EXPECT_FALSE(app->registry().query(id).enabled) << id;
+    for (const int id :
+         {qx::cmd::kFileNew, qx::cmd::kFileOpen, qx::cmd::kInsertQuestion, qx::cmd::kDeleteQuestion,
+          qx::cmd::kMove, qx::cmd::kScrambleQuestions, qx::cmd::kEditPaste})
+        EXPECT_TRUE(app->registry().query(id).enabled) << id;
 
     typeInto(view, 3, " (Seine)");
     clock.setTime(1234567);
@@ -110,6 +119,12 @@ TEST_F(PairAndGroupEditors, GroupAnswerItemsMadeInTheWindowReachTheFileAndComeBa
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->box(0)->text(), "    A) Mammal    B) Bird");
     EXPECT_EQ(view->label(1)->text(), "1.");
+    view->FocusSlot(0);
+    EXPECT_TRUE(app->registry().query(qx::cmd::kGroupChoices).enabled);
+    for (const int id : {qx::cmd::kScrambleQuestions, qx::cmd::kNewLine, qx::cmd::kAnswers,
+                         qx::cmd::kScrambleQuestionsAnswers, qx::cmd::kFileNew})
+        EXPECT_FALSE(app->registry().query(id).enabled) << id;
+    EXPECT_FALSE(run(qx::cmd::kScrambleQuestions));
 
     typeInto(view, 1, " (blue)");
     pickNextLetter(view, 1);

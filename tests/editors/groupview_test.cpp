@@ -227,7 +227,7 @@ TEST_F(GroupViewTest, AnyTextBeginningWithTheMarkIsAGroupEverywhere) {
 
 TEST_F(GroupViewTest, InsertQuestionNeedsAGroupFirst) {
     open({});
-    view->OnInsertQuestionItem();
+    view->OnInsertQuestion();
     EXPECT_EQ(sink.texts(), QStringList{text(qx::msg::kFirstItemAnswerGroup)});
     EXPECT_EQ(sink.messages()[0].icon, fw::Icon::Exclamation);
     EXPECT_EQ(doc->GetQuestionCount(), 0);
