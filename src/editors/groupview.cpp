@@ -2,6 +2,7 @@
 
 #include "editors/answergrouptext.h"
 #include "editors/groupchoicesdlg.h"
+#include "editors/sectionspelling.h"
 #include "model/compressspaces.h"
 #include "fw/core/messagesink.h"
 #include "fw/ui/questionedit.h"
@@ -191,4 +192,54 @@ void CGroupView::EditChoices(CGroupQuestion& item) {
         return;
     SetModified();
     OnUpdate(nullptr, 0, nullptr);
+}
+
+void CGroupView::SpellQuestion(int k) {
+    CGroupQuestion* item = At(k);
+    // What the box shows of an answer group is never stored, so its choices are checked
+    // where they are kept.
+    if (!item || !item->IsAnswerGroup()) {
+        CSectionFormView::SpellQuestion(k);
+        return;
+    }
+    const int slot = SpellShow(k);
+    if (slot < 0)
+        return;
+    spelling().m_bSpellInQuestion = false;
+    SpellChoices(*item, box(slot));
+}
+
+void CGroupView::SpellFocusedBox() {
+    if (label(m_nFocus % PageSize())->text().size() >= 2) {
+        CSectionFormView::SpellFocusedBox();
+        return;
+    }
+    // A group's box, or a box that shows no item: the target item's choices, when it is a
+    // group (a question's text has no choices to check).
+    CGroupQuestion* item = TargetItem();
+    if (!item || !item->IsAnswerGroup())
+        return;
+    spelling().m_bSpellInQuestion = false;
+    spelling().m_nSpellQuestion = m_nFocus;
+    if (SpellChoices(*item, box(m_nFocus)))
+        OnUpdate(nullptr, 0, nullptr);
+}
+
+bool CGroupView::SpellChoices(CGroupQuestion& item, fw::QuestionEdit* shownIn) {
+    QString text;
+    CGroupQuestion::Choices choices;
+    int answer = 0;
+    item.GetQuestion(text, choices, answer);
+    bool changed = false;
+    for (QString& choice : choices) {
+        if (!spelling().Running())
+            break;
+        if (spelling().CheckText(choice, shownIn)) {
+            changed = true;
+            SetModified();
+        }
+    }
+    if (changed)
+        item.SetQuestion(text, choices, answer);
+    return changed;
 }

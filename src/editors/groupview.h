@@ -54,8 +54,15 @@ protected:
     void ShowSlot(int slot, int n) override;
     void ClearSlot(int slot) override;
     void StoreSlot(int slot, int n) override;
+    // Spelling: an answer group's choices are checked on the item itself, A to E, and kept
+    // when any changed; a question's box as in every view.
+    void SpellQuestion(int k) override;
+    void SpellFocusedBox() override;
 
 private:
+    // Checks item's choices A to E (shown in box) while the check runs; stores them when
+    // any changed. True when they did.
+    bool SpellChoices(CGroupQuestion& item, fw::QuestionEdit* box);
     // Runs Group Choices on item; on OK the section is modified and the page shown again.
     void EditChoices(CGroupQuestion& item);
 

@@ -507,9 +507,18 @@ void CSectionFormView::OnCheckSpelling() {
 }
 
 void CSectionFormView::SpellQuestion(int k) {
+    const int slot = SpellShow(k);
+    if (slot < 0)
+        return;
+    m_spelling->m_bSpellInQuestion = true;
+    m_spelling->CheckBox(*box(slot));
+    if (m_spelling->Running())
+        SpellRestOfQuestion(k, slot);
+}
+
+int CSectionFormView::SpellShow(int k) {
     const int n = QuestionCount();
     m_spelling->m_nSpellQuestion = k;
-    m_spelling->m_bSpellInQuestion = true;
     const int slot = SpellSlot(n, k, PageSize());
     if (k + PageSize() - 1 <= n) {
         m_nFirst = k;
@@ -518,11 +527,15 @@ void CSectionFormView::SpellQuestion(int k) {
         FocusSlot(slot);
     } else {
         fw::ShowMessage(text(qx::msg::kSpellingQuestionNumberError), fw::Icon::Exclamation);
-        return;
+        return -1;
     }
-    m_spelling->CheckBox(*box(slot));
-    if (m_spelling->Running())
-        SpellRestOfQuestion(k, slot);
+    return slot;
+}
+
+void CSectionFormView::SpellRestOfQuestion(int k, int slot) {
+    (void)k;
+    for (int j = slot + PageSize(); j < BoxCount() && m_spelling->Running(); j += PageSize())
+        m_spelling->CheckBox(*box(j));
 }
 
 void CSectionFormView::OnCheckSpellingSingle() {

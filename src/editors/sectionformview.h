@@ -182,15 +182,14 @@ protected:
     // Whether New Line refuses to work while the answer box has the focus.
     virtual bool RefusesNewLineInAnswers() const { return false; }
 
-    // The whole check of question k: the page moved onto it (or its slot on the last page
-    // given the focus), its box checked, then SpellRestOfQuestion.
+    // The whole check of question k: SpellShow, its box checked, then SpellRestOfQuestion.
     virtual void SpellQuestion(int k);
-    // The texts of question k other than its own box (shown in slot), checked while the
-    // check runs.
-    virtual void SpellRestOfQuestion(int k, int slot) {
-        (void)k;
-        (void)slot;
-    }
+    // Brings question k of the whole check into view: the page moved onto it, or its slot
+    // on the last page given the focus. Its slot, or -1 when it has none.
+    int SpellShow(int k);
+    // The texts of question k other than its first box (shown in slot), checked while the
+    // check runs: by default the slot's other boxes in order.
+    virtual void SpellRestOfQuestion(int k, int slot);
     // Check Spelling Single on a section that has questions (by default FocusedBox()).
     virtual void SpellFocusedBox();
     // The whole check has visited its last question or stopped.

@@ -66,7 +66,10 @@ bool CSectionSpelling::CheckText(QString& text, fw::QuestionEdit* shownIn) {
     m_bTextOnly = false;
     if (m_spell.GetChangeCount() <= 0)
         return false;
-    text = m_spell.GetResultText();
+    int removed = 0;
+    text = fw::QuestionEdit::encodableOnly(m_spell.GetResultText(), &removed);
+    if (removed > 0)
+        ShowLeftOut();
     return true;
 }
 
@@ -83,10 +86,15 @@ QString CSectionSpelling::WriteBack(const QString& text) {
     m_box->repaint();
     m_bWrote = true;
     if (removed > 0)
-        emit m_box->charactersRefused(removed);
+        ShowLeftOut();
     if (onBoxChanged)
         onBoxChanged();
     return m_box->text();
+}
+
+void CSectionSpelling::ShowLeftOut() {
+    // A replacement the section file cannot hold: said at once, as for typing.
+    fw::ShowMessage(QString::fromLatin1(qx::msg::kCharactersLeftOut), fw::Icon::Exclamation);
 }
 
 void CSectionSpelling::OnSpellWord() {

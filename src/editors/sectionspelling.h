@@ -39,8 +39,8 @@ public:
     // Checks box's text in place. True when the check wrote into the box.
     bool CheckBox(fw::QuestionEdit& box);
     // Checks text, which no box holds (it is shown in shownIn, or nowhere when null, where
-    // each reported word's first occurrence is selected); text takes the corrections. True
-    // when it changed.
+    // each reported word's first occurrence is selected); text takes the corrections (as
+    // the section file can hold them). True when it changed.
     bool CheckText(QString& text, fw::QuestionEdit* shownIn);
     // box is no longer shown (its window closed): the rest of this box's check leaves it
     // alone.
@@ -64,6 +64,7 @@ private:
     void OnSpellStatus();
     // Puts text into the box being checked as the box can hold it; returns the box's text.
     QString WriteBack(const QString& text);
+    static void ShowLeftOut();
 
     CVSpell m_spell;
     int m_nSpellState = 0;

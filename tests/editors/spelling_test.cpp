@@ -3,9 +3,13 @@
 #include "editortestsupport.h"
 #include "spell/spelltestsupport.h"
 
+#include "editors/groupview.h"
+#include "editors/matchview.h"
 #include "editors/multview.h"
 #include "editors/sectionspelling.h"
 #include "editors/tfview.h"
+#include "model/groupdoc.h"
+#include "model/matchdoc.h"
 #include "model/multdoc.h"
 #include "model/tfdoc.h"
 #include "spell/hunspelldictionary.h"
@@ -54,12 +58,13 @@ private:
     std::vector<SpellReply> m_replies;
 };
 
-// The boxes a step may find its word selected in: the page's boxes by slot, then the
-// choices of a Multiple Choice question (slots 1 to 5 after its question box).
+// The boxes a step may find its word selected in: the page's boxes (the first of every slot,
+// then the second...), then the choices of a Multiple Choice question (1 to 5 after its
+// question box).
 template <class View> std::vector<fw::QuestionEdit*> watchedBoxes(const View& view) {
     std::vector<fw::QuestionEdit*> boxes;
-    for (int slot = 0; slot < view.PageSize(); ++slot)
-        boxes.push_back(view.box(slot));
+    for (int j = 0; j < view.BoxCount(); ++j)
+        boxes.push_back(view.box(j));
     if constexpr (requires { view.choiceBox(0); })
         for (int i = 0; i < CChoiceQuestion::kChoiceCount; ++i)
             boxes.push_back(view.choiceBox(i));
@@ -128,44 +133,76 @@ using EssaySpelling = SpellingTest<edtest::EssayFixture>;
 using IdentSpelling = SpellingTest<edtest::IdentFixture>;
 using TfSpelling = SpellingTest<edtest::ViewFixture<CTfDoc, CTfView>>;
 
-// A Multiple Choice section and its view.
-struct MultBase : public ::testing::Test, protected edtest::RecordedRun {
-    using Choices = CChoiceQuestion::Choices;
-    void open(const std::vector<std::pair<QString, Choices>>& questions) {
-        doc = std::make_unique<CMultDoc>(QStringLiteral("/nonexistent/TEST.002"));
-        for (const auto& [text, choices] : questions)
-            doc->AddQuestion(text, choices, 0);
-        view = std::make_unique<CMultView>();
+// A section of type Doc and its view of type View, shown once the document is filled.
+template <class Doc, class View>
+struct SectionBase : ::testing::Test, protected edtest::RecordedRun {
+    void show() {
+        view = std::make_unique<View>();
         view->SetDocument(doc.get());
         view->OnInitialUpdate();
     }
-    // Question n's text and choices as stored, once the page is stored.
-    QStringList stored(int n) {
-        view->OnUpdate(nullptr, 0, nullptr);
-        QStringList out;
-        auto pos = doc->GetFirstQuestionPosition();
-        for (int i = 1; pos; ++i) {
-            CMultQuestion* q = doc->GetNextQuestion(pos);
-            if (i != n)
-                continue;
-            QString text;
-            Choices choices;
-            int answer = 0;
-            q->GetQuestion(text, choices, answer);
-            out << text;
-            for (const QString& c : choices)
-                out << c;
-        }
-        return out;
-    }
-    ~MultBase() override {
+    ~SectionBase() override {
         view.reset();
         edtest::flushEvents();
     }
-    std::unique_ptr<CMultDoc> doc;
-    std::unique_ptr<CMultView> view;
+    // Item n of the section (from 1), or null.
+    typename Doc::Question* item(int n) {
+        auto pos = doc->GetFirstQuestionPosition();
+        for (int i = 1; pos; ++i) {
+            typename Doc::Question* q = doc->GetNextQuestion(pos);
+            if (i == n)
+                return q;
+        }
+        return nullptr;
+    }
+    std::unique_ptr<Doc> doc = std::make_unique<Doc>(QStringLiteral("/nonexistent/TEST.002"));
+    std::unique_ptr<View> view;
 };
+
+// A section whose items are a text and five choices (Multiple Choice, Group Answer).
+template <class Doc, class View> struct ChoiceBase : SectionBase<Doc, View> {
+    using Choices = CChoiceQuestion::Choices;
+    void open(const std::vector<std::pair<QString, Choices>>& items) {
+        for (const auto& [text, choices] : items)
+            this->doc->AddQuestion(text, choices, 0);
+        this->show();
+    }
+    // Item n's text and choices as stored, once the page is stored.
+    QStringList stored(int n) {
+        this->view->OnUpdate(nullptr, 0, nullptr);
+        QString text;
+        Choices choices;
+        int answer = 0;
+        this->item(n)->GetQuestion(text, choices, answer);
+        QStringList out{text};
+        for (const QString& c : choices)
+            out << c;
+        return out;
+    }
+};
+using MultBase = ChoiceBase<CMultDoc, CMultView>;
 using MultSpelling = SpellingTest<MultBase>;
+
+// A Matching section: pairs of a question and its answer.
+struct MatchBase : SectionBase<CMatchDoc, CMatchView> {
+    void open(const QStringList& questions, const QStringList& answers) {
+        for (qsizetype i = 0; i < questions.size(); ++i)
+            doc->AddQuestion(questions[i], answers.value(i), int(i + 1));
+        show();
+    }
+    QStringList texts() {
+        QStringList out;
+        for (int n = 1; item(n); ++n)
+            out << item(n)->m_strQuestion << item(n)->m_strAnswer;
+        return out;
+    }
+};
+using MatchSpelling = SpellingTest<MatchBase>;
+
+// A Group Answer section: "[~ANSWER~]" items are answer groups.
+using GroupBase = ChoiceBase<CGroupDoc, CGroupView>;
+using GroupSpelling = SpellingTest<GroupBase>;
+const QString kGroup = QStringLiteral("[~ANSWER~]");
 
 // Question k holds the misspelled word "qzz" + letter k, its answer "azz" + letter k.
 QStringList misspelt(const char* head, int n) {
@@ -498,6 +535,93 @@ TEST_F(MultSpelling, EndingOnTheQuestionLeavesItsChoicesAndSingleTakesTheFocused
     EXPECT_EQ(prompt.steps[1].slot, 2);
     EXPECT_EQ(stored(1), (QStringList{"the qzza", "azza", "brown", "", "", ""}));
     EXPECT_EQ(messages(), QStringList{text(qx::msg::kSpellingComplete)});
+}
+
+TEST_F(MatchSpelling, EachPairQuestionThenAnswerInItsRow) {
+    MatchBase::open(misspelt("qzz", 4), misspelt("azz", 4));
+    attach();
+    for (int i = 0; i < 7; ++i)
+        prompt.Reply(SpellAction::Ignore);
+    prompt.Reply(SpellAction::Change, "quick"); // the last answer
+    view->OnCheckSpelling();
+
+    ASSERT_EQ(prompt.steps.size(), 8u);
+    const int pages[] = {1, 1, 2, 2, 2, 2, 2, 2};
+    const int boxes[] = {0, 3, 0, 3, 1, 4, 2, 5}; // rows 0 to 2, their answers 3 to 5
+    for (size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(prompt.steps[i].word,
+                  QStringLiteral("%1zz%2").arg(i % 2 ? 'a' : 'q').arg(QChar(u'a' + int(i / 2))));
+        EXPECT_EQ(prompt.steps[i].first, pages[i]);
+        EXPECT_EQ(prompt.steps[i].slot, boxes[i]);
+        EXPECT_EQ(prompt.steps[i].selected, prompt.steps[i].word);
+    }
+    view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(texts().back(), "the quick question");
+    EXPECT_EQ(messages(), QStringList{text(qx::msg::kSpellingComplete)});
+
+    // Single: the focused answer box.
+    view->FocusSlot(4);
+    prompt.Reply(SpellAction::Change, "answer");
+    view->OnCheckSpellingSingle();
+    EXPECT_EQ(prompt.steps.back().slot, 4);
+    view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(texts()[5], "the answer question"); // question 3's answer
+}
+
+TEST_F(GroupSpelling, QuestionsInTheirBoxesAnswerGroupsOnTheirChoices) {
+    GroupBase::open({{kGroup, {"qzza", "bzzb", "", "", ""}},
+                     {"the qzzc", {}},
+                     {"the question", {}},
+                     {kGroup, {"", "dzzd", "", "", ""}}});
+    attach();
+    prompt.Reply(SpellAction::Change, "quick"); // choice A of the first group
+    view->OnCheckSpelling();
+
+    ASSERT_EQ(prompt.steps.size(), 4u);
+    const char* words[] = {"qzza", "bzzb", "qzzc", "dzzd"};
+    const int pages[] = {1, 1, 2, 2};
+    const int boxes[] = {0, 0, 0, 2};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(prompt.steps[i].word, words[i]);
+        EXPECT_EQ(prompt.steps[i].first, pages[i]);
+        EXPECT_EQ(prompt.steps[i].slot, boxes[i]);
+        EXPECT_EQ(prompt.steps[i].selected, words[i]); // in the group's box, as it shows it
+    }
+    EXPECT_EQ(stored(1), (QStringList{kGroup, "quick", "bzzb", "", "", ""}));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(messages(), QStringList{text(qx::msg::kSpellingComplete)});
+}
+
+TEST_F(GroupSpelling, SingleChecksAGroupsChoicesOnlyWhenTheTargetIsAGroup) {
+    GroupBase::open({{kGroup, {"qzza", "", "", "", ""}}, {"the qzzc", {"qzzx", "", "", "", ""}}});
+    attach();
+    // The empty third box: its target is the last item, a question, whose stored choices are
+    // no answers to check.
+    view->FocusSlot(2);
+    view->OnCheckSpellingSingle();
+    EXPECT_TRUE(prompt.steps.empty());
+    EXPECT_EQ(messages(), QStringList{text(qx::msg::kSpellingComplete)});
+    EXPECT_FALSE(doc->IsModified());
+
+    // The group's box: its choices, and the box shows the correction at once.
+    view->FocusSlot(0);
+    prompt.Reply(SpellAction::Change, "quick");
+    view->OnCheckSpellingSingle();
+    ASSERT_EQ(prompt.steps.size(), 1u);
+    EXPECT_EQ(prompt.steps[0].word, "qzza");
+    EXPECT_EQ(stored(1)[1], "quick");
+    EXPECT_TRUE(view->box(0)->text().contains("quick"));
+
+    // A question's box: its text.
+    view->FocusSlot(1);
+    prompt.Reply(SpellAction::Change, "quick");
+    view->OnCheckSpellingSingle();
+    EXPECT_EQ(prompt.steps.back().word, "qzzc");
+    view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(stored(2)[0], "the quick");
+    EXPECT_EQ(stored(2)[1], "qzzx");
 }
 
 TEST(SpellSlot, TheBoxOfQuestionKAsTheLastPagesShowThem) {
