@@ -125,6 +125,10 @@ TEST_F(PairAndGroupEditors, GroupAnswerItemsMadeInTheWindowReachTheFileAndComeBa
                          qx::cmd::kScrambleQuestionsAnswers, qx::cmd::kFileNew})
         EXPECT_FALSE(app->registry().query(id).enabled) << id;
     EXPECT_FALSE(run(qx::cmd::kScrambleQuestions));
+    EXPECT_EQ(app->registry().action(qx::cmd::kInsertGroupAnswer)->statusTip(),
+              "Insert a new answer group below the current question");
+    EXPECT_EQ(app->registry().action(qx::cmd::kGroupChoices)->statusTip(),
+              "Toggle group choice view on or off");
 
     typeInto(view, 1, " (blue)");
     pickNextLetter(view, 1);
