@@ -71,6 +71,17 @@ std::optional<int> decimalField(const QString& field, int max) {
     return value;
 }
 
+// The count field of pasted text. A negative count is one nobody knows (a section never
+// read, or one too long for a record): the paste keeps it unknown, and the file is read
+// whole when the section is opened.
+std::optional<int> countField(const QString& field) {
+    const QString value = field.trimmed();
+    if (value.startsWith(u'-'))
+        return decimalField(value.mid(1), std::numeric_limits<int>::max()) ? std::optional(-1)
+                                                                           : std::nullopt;
+    return decimalField(value, std::numeric_limits<qint16>::max());
+}
+
 // The record that carries the open mark of section's file: the one its window clears when
 // it closes.
 CQxSection* OpenMarkRecord(CQxIdxDoc& doc, CQxSection& section) {
@@ -404,7 +415,7 @@ std::optional<CQxIdxView::PastedSection> CQxIdxView::ParsePastedSection(const QS
     out.title = clip.mid(pathEnd + 1, beforeLast - pathEnd - 1);
     const auto type =
         decimalField(clip.mid(beforeLast + 1, last - beforeLast - 1), kSectionTypeCount - 1);
-    const auto count = decimalField(clip.mid(last + 1), std::numeric_limits<qint16>::max());
+    const auto count = countField(clip.mid(last + 1));
     if (!type || !count)
         return std::nullopt;
     out.type = *type;

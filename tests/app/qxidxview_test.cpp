@@ -509,6 +509,30 @@ TEST_F(TestWindow, CopySectionNamesTheFileAsOpeningFindsIt) {
     EXPECT_EQ(readBytes(path("BIO.003")), readBytes(path("bio.002")));
 }
 
+// A section whose record does not know its count (never read, or too long for a record)
+// copies as such, and its paste keeps it unknown rather than refusing it.
+TEST_F(TestWindow, ASectionOfUnknownCountCopiesAndPastes) {
+    {
+        CQxIdxDoc made;
+        made.SetNameAndDir("BIO", dir.path() + u'/');
+        made.SetDefaultPageSettings();
+        made.AddSection(0, -1, "Cells", ".001");
+        writeBytes(path("BIO.001"), "q1\r\na1\r\nq2\r\na2\r\n");
+        ASSERT_TRUE(made.OnSaveDocument(path("BIO.idx")));
+    }
+    start({path("BIO.idx")});
+    view = activeTestView();
+    ASSERT_NE(view, nullptr);
+    select(0);
+    run(qx::cmd::kCopySection);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), path("BIO.001") + "~Cells~0~-1");
+    run(qx::cmd::kPasteSection);
+    EXPECT_TRUE(sink.empty()) << qPrintable(sink.texts().join('\n'));
+    ASSERT_EQ(int(doc()->Sections().size()), 2);
+    EXPECT_EQ(section(1)->GetCount(), -1);
+    EXPECT_EQ(readBytes(path("BIO.002")), readBytes(path("BIO.001")));
+}
+
 // A reference to a file that is gone says which file it was, and adds nothing.
 TEST_F(TestWindow, PasteOfAMissingFileSaysItIsNotFound) {
     open({});
@@ -551,7 +575,9 @@ TEST_F(TestWindow, PasteParsesStrictlyAndRefusesWhatItCannotUse) {
         {src + "~Cells~-1~1", false, {}, 0, 0},
         {src + "~Cells~x~1", false, {}, 0, 0},
         {src + "~Cells~1~32768", false, {}, 0, 0},
-        {src + "~Cells~1~-3", false, {}, 0, 0},
+        {src + "~Cells~1~-3", true, "Cells", 1, -1},
+        {src + "~Cells~1~-", false, {}, 0, 0},
+        {src + "~Cells~1~--1", false, {}, 0, 0},
         {src + "~Cells~1~20abc", false, {}, 0, 0},
         {src + "~Cells~1~", false, {}, 0, 0},
         {"SRC.002~T~1~2", false, {}, 0, 0},
