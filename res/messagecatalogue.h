@@ -43,8 +43,9 @@ inline constexpr const char* kStandardHeadingSuffix = ".hed";
 inline constexpr const char* kDefaultInstructions[6] = {
     "ESSAY -- Write your answer(s) to the following question(s) in the space provided.",
     "MULTIPLE CHOICE -- Write the letter of your choice on the blank line.",
-    "MATCHING -- Select the letter from the right column that best matches the number in the left "
-    "column.",
+    // One element, two lines: the parentheses say the concatenation is meant.
+    ("MATCHING -- Select the letter from the right column that best matches the number in the "
+     "left column."),
     "TRUE/FALSE -- Indicate whether each statement is True or False.",
     "IDENTIFICATION -- Write a brief answer to the following questions(s) in the space provided.",
     "GROUP ANSWER -- Write the letter of your choice from the answers above the question.",

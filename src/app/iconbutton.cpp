@@ -26,7 +26,7 @@ void CIconButton::paintEvent(QPaintEvent* event) {
     if (m_icon.isNull())
         return; // nothing to show; the logo stays visible
     // The icon drawn at system size, then enlarged into the area inside a 2-pixel rim, so
-    // it looks like the old enlarged icon rather than a sharp large one.
+    // it looks like an enlarged icon (coarse pixels) rather than a sharp large one.
     const QSize system = SystemIconSize();
     const QPixmap small = m_icon.pixmap(system);
     QPainter painter(this);

@@ -5,8 +5,8 @@
 
 #include <array>
 
-// One printer font as the index and template files store it: the 60-byte font record of
-// the old Windows interface, little-endian. Every byte is kept, including whatever follows
+// One printer font as the index and template files store it: the 60-byte Windows LOGFONT
+// layout, little-endian. Every byte is kept, including whatever follows
 // the face name's terminator, so a record read from a file is written back unchanged.
 // All zero (the default) means "no font chosen".
 struct LogFont {

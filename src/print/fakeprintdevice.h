@@ -90,7 +90,6 @@ public:
     // use (none before a selection or after DeleteFonts); what the slot holds.
     const std::vector<Call>& Calls() const { return m_calls; }
     QStringList Log() const;
-    void ClearLog() { m_calls.clear(); }
     int Page() const { return m_page; }
     std::optional<FontSlot> Selected() const { return m_selected; }
     const std::optional<LogFont>& FontIn(FontSlot slot) const;

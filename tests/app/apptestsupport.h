@@ -71,7 +71,7 @@ inline int recordLines(int type) {
 
 // A section of a test made for a fixture: its type, title, extension and the question
 // texts of its file (each record: the text, then "1" on its other lines).
-struct SectionSpec {
+struct SectionFixture {
     qint16 type;
     QString title;
     QString ext;
@@ -81,11 +81,11 @@ struct SectionSpec {
 // Writes the test dir/base.idx with these sections and their section files, through the
 // test model.
 inline void makeTest(const QString& dir, const QString& base,
-                     const std::vector<SectionSpec>& sections) {
+                     const std::vector<SectionFixture>& sections) {
     CQxIdxDoc doc;
     doc.SetNameAndDir(base, dir + u'/');
     doc.SetDefaultPageSettings();
-    for (const SectionSpec& s : sections) {
+    for (const SectionFixture& s : sections) {
         doc.AddSection(s.type, qint16(s.questions.size()), s.title, s.ext);
         QByteArray file;
         for (const QString& q : s.questions) {

@@ -47,10 +47,11 @@ protected:
         printer.setOutputFileName(dir.filePath("out.pdf"));
     }
 
-    // Pages of the written PDF by pdfinfo; -1 when pdfinfo is not installed.
+    static bool havePdfinfo() { return !QStandardPaths::findExecutable("pdfinfo").isEmpty(); }
+    static constexpr const char* kNoPdfinfo = "pdfinfo (poppler-utils) is needed to read the PDF";
+
+    // Pages of the written PDF by pdfinfo; 0 when it tells none.
     int pdfPages() const {
-        if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
-            return -1;
         QProcess p;
         p.start("pdfinfo", {dir.filePath("out.pdf")});
         p.waitForFinished();
@@ -79,9 +80,9 @@ TEST_F(PrintCommandsTest, PrintShowsTheDialogAndPrintsTheChosenPages) {
     EXPECT_TRUE(CPrintCommands::Print(doc, printer, nullptr));
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(sink.empty()) << sink.texts().join("; ").toStdString();
-    const int pages = pdfPages();
-    if (pages >= 0)
-        EXPECT_EQ(pages, 1);
+    if (!havePdfinfo())
+        GTEST_SKIP() << kNoPdfinfo;
+    EXPECT_EQ(pdfPages(), 1);
 }
 
 // Printing to a file offers the test's name in the test's folder; the PDF is titled with the
@@ -102,8 +103,8 @@ TEST_F(PrintCommandsTest, APdfDefaultsToTheTestsNameAndTitle) {
     EXPECT_EQ(offered, dir.filePath("BIO.pdf"));
     EXPECT_EQ(printer.docName(), QStringLiteral("Cells and Tissues"));
     EXPECT_FALSE(QFile::exists(QDir(elsewhere.path()).filePath("elsewhere.pdf")));
-    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
-        GTEST_SKIP() << "pdfinfo is not installed";
+    if (!havePdfinfo())
+        GTEST_SKIP() << kNoPdfinfo;
     QProcess p;
     p.start("pdfinfo", {dir.filePath("BIO.pdf")});
     p.waitForFinished();
@@ -121,15 +122,14 @@ TEST_F(PrintCommandsTest, AFailedJobLeavesThePrinterUsable) {
     EXPECT_EQ(broken.outputFileName(), dir.filePath("out.pdf"));
     EXPECT_NE(broken.printerState(), QPrinter::Active);
     EXPECT_TRUE(CPrintCommands::PrintWithoutDialog(doc, broken));
-    const int pages = pdfPages();
-    if (pages >= 0) {
-        EXPECT_GE(pages, 2);
-    }
     // And through the print dialog, as the teacher would go on.
     QFile::remove(dir.filePath("BIO.pdf"));
     ModalRunner::Scoped answer([](QDialog&) { return int(QDialog::Accepted); });
     EXPECT_TRUE(CPrintCommands::Print(doc, broken, nullptr));
     EXPECT_TRUE(QFile::exists(dir.filePath("BIO.pdf")));
+    if (!havePdfinfo())
+        GTEST_SKIP() << kNoPdfinfo;
+    EXPECT_GE(pdfPages(), 2); // the print without the dialog, into out.pdf
 }
 
 TEST_F(PrintCommandsTest, MarkedTestPrintsEveryPageWithoutTheDialog) {
@@ -141,9 +141,9 @@ TEST_F(PrintCommandsTest, MarkedTestPrintsEveryPageWithoutTheDialog) {
     });
     EXPECT_TRUE(CPrintCommands::Print(doc, printer, nullptr));
     EXPECT_EQ(dialogs, 0);
-    const int pages = pdfPages();
-    if (pages >= 0)
-        EXPECT_GE(pages, 2);
+    if (!havePdfinfo())
+        GTEST_SKIP() << kNoPdfinfo;
+    EXPECT_GE(pdfPages(), 2);
 }
 
 TEST_F(PrintCommandsTest, CancelledDialogPrintsNothing) {

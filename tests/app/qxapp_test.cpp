@@ -541,6 +541,18 @@ TEST_F(Files, TheOpenBoxesForTestsFilterTheSameFiles) {
     }
 }
 
+// Print Batch's box only asks for a folder: it offers "PATH" and takes a name that is not
+// there; File Open takes only a file that exists.
+TEST_F(Files, PrintBatchsBoxTakesANameThatNeedNotExist) {
+    start({"-e"});
+    run(qx::cmd::kFileOpen);
+    run(qx::cmd::kPrintBatch);
+    ASSERT_EQ(prompter.requests.size(), 2u);
+    EXPECT_TRUE(prompter.requests[0].mustExist);
+    EXPECT_FALSE(prompter.requests[1].mustExist);
+    EXPECT_EQ(prompter.requests[1].initialPath, "PATH");
+}
+
 TEST_F(Files, OpenVersion1TestAsksBeforeConverting) {
     writeBytes(path("OLD.IDX"), version1Index("Biology", 0, 0, "Plants", ".001"));
     start({"-e"});

@@ -21,14 +21,14 @@
 namespace {
 
 using apptest::readBytes;
-using apptest::SectionSpec;
+using apptest::SectionFixture;
 using apptest::text;
 using apptest::writeBytes;
 
 // A test window on BIO.idx with the given sections, its view active.
 class TestWindow : public apptest::AppFixture {
 protected:
-    CQxIdxView* open(const std::vector<SectionSpec>& sections) {
+    CQxIdxView* open(const std::vector<SectionFixture>& sections) {
         apptest::makeTest(dir.path(), "BIO", sections);
         start({path("BIO.idx")});
         view = activeTestView();
@@ -63,7 +63,7 @@ protected:
         emit view->sectionList()->itemDoubleClicked(view->sectionList()->item(row));
         apptest::flushEvents();
     }
-    static std::vector<SectionSpec> abcd() {
+    static std::vector<SectionFixture> abcd() {
         return {{0, "A", ".001", {"a1"}},
                 {1, "B", ".002", {"b1", "b2"}},
                 {3, "C", ".003", {}},

@@ -16,7 +16,7 @@
 
 namespace {
 
-using apptest::SectionSpec;
+using apptest::SectionFixture;
 
 // A test with an Essay and an Identification section, edited through their windows.
 class SectionEditors : public apptest::SectionEditorFixture {

@@ -71,7 +71,7 @@ QByteArray Items(const std::vector<QByteArray>& items) {
     return out;
 }
 
-struct SectionSpec {
+struct SectionFixture {
     qint16 type;
     qint16 count;
     QByteArray title;
@@ -88,10 +88,10 @@ protected:
 
     // Writes the test's index and section files, then opens it.
     std::unique_ptr<CQxIdxDoc> MakeTest(const QString& name,
-                                        const std::vector<SectionSpec>& specs) {
+                                        const std::vector<SectionFixture>& sections) {
         QByteArray records;
         const QString base = name.left(name.indexOf(u'.'));
-        for (const SectionSpec& s : specs) {
+        for (const SectionFixture& s : sections) {
             records += SectionRecord(s.type, s.count, s.title, s.ext);
             if (!s.file.isNull())
                 WriteFile(path(base + QString::fromLatin1(s.ext)), s.file);
@@ -419,7 +419,7 @@ TEST_F(BatchTest, ScrambleContinuesTheSequenceOfTheSectionsSeed) {
     // 21362 for the second, k = 3, j = rand % 2 + 1:
     //   i=0 j=2: Blue Green Red (answer 0 -> 2); i=1 j=1 -> 0: Green Blue Red;
     //   i=2 j=1: Green Red Blue (answer 2 -> 1).
-    // The third keeps its blank B and so everything (the mend: no blank choice A).
+    // The third keeps its blank B and so everything (a blank choice takes part in no swap).
     EXPECT_EQ(ReadFile(path("batch01.001")),
               Choice("Capital?", {"Rome", "Paris", "Berlin", "London", "None of the above"}, 3) +
                   Choice("Colour?", {"Green", "Red", "Blue"}, 1) + q3);

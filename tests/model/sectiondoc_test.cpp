@@ -184,7 +184,7 @@ TEST(SectionDoc, SwapSetAndDetachKeepEveryObjectOnce) {
     doc.SwapQuestions(first, last);
     EXPECT_EQ(Objects(doc), (std::vector<CEssayQuestion*>{before[2], before[1], before[0]}));
 
-    // The old way: exchange through GetQuestionAt and SetQuestionAt.
+    // The same exchange through GetQuestionAt and SetQuestionAt.
     std::unique_ptr<CEssayQuestion> taken =
         doc.SetQuestionAt(first, std::make_unique<CEssayQuestion>());
     EXPECT_EQ(taken.get(), before[2]);

@@ -130,8 +130,8 @@ TEST_F(PrintJobTest, PrintingAllPagesStartsANewDevicePageBetweenThem) {
                   "text p6 270 560 Normal '9 of 9'"}));
 }
 
-// A range that starts past the test's end (pages 12-15 of 9) is cut to the last page, as
-// the old print loop did: an empty sheet must not come out as a printed test.
+// A range that starts past the test's end (pages 12-15 of 9) is cut to the last page: an
+// empty sheet must not come out as a printed test.
 TEST_F(PrintJobTest, ARangePastTheLastPagePrintsTheLastPage) {
     const std::unique_ptr<CQxIdxDoc> doc = SpacedTest();
     PrintJob job(*doc);

@@ -35,10 +35,12 @@ std::unique_ptr<QPdfWriter> Writer(const QString& path) {
     return writer;
 }
 
-// Pages of a PDF as pdfinfo tells them; -1 when pdfinfo is not installed.
+bool Installed(const char* tool) {
+    return !QStandardPaths::findExecutable(tool).isEmpty();
+}
+
+// Pages of a PDF as pdfinfo tells them; 0 when it tells none. Callers skip without pdfinfo.
 int PdfPages(const QString& path) {
-    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
-        return -1;
     QProcess p;
     p.start("pdfinfo", {path});
     p.waitForFinished(30000);
@@ -48,11 +50,9 @@ int PdfPages(const QString& path) {
     return 0;
 }
 
-// Page `page` of a PDF (or the part `crop` of it, in rendered pixels) as an image at `dpi`;
-// null when pdftoppm is not installed.
+// Page `page` of a PDF (or the part `crop` of it, in rendered pixels) as an image at `dpi`,
+// rendered by pdftoppm; null when it could not be rendered.
 QImage RenderPage(const QString& pdf, int page, int dpi, const QRect& crop = {}) {
-    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
-        return {};
     const QString base = pdf + QStringLiteral(".page%1").arg(page);
     QStringList args = {"-png",
                         "-r",
@@ -106,7 +106,7 @@ TEST(QtPrintDevice, FontsFromFontRecords) {
     EXPECT_TRUE(f.underline());
     EXPECT_TRUE(f.strikeOut());
     EXPECT_FALSE(f.kerning());
-    // The old face resolves to its metric twin through fontconfig.
+    // Times New Roman resolves to its metric twin through fontconfig.
     EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("Liberation Serif"));
 
     const QFont plain =
@@ -193,15 +193,12 @@ TEST(QtPrintDevice, DrawsTextAndImagesWhereAskedOnTwoPages) {
         EXPECT_FALSE(dc.TextOut(0, 0, u"after the end"));
     }
     ASSERT_TRUE(QFile::exists(path));
-    const int pages = PdfPages(path);
-    if (pages >= 0) { // pdfinfo is there
-        EXPECT_EQ(pages, 2);
-    }
+    if (!Installed("pdfinfo") || !Installed("pdftoppm"))
+        GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are needed to read the PDF";
+    EXPECT_EQ(PdfPages(path), 2);
 
     // At 100 dpi one rendered pixel is six device pixels; the margin is 25 rendered pixels.
     const QImage page = RenderPage(path, 1, 100);
-    if (page.isNull())
-        GTEST_SKIP() << "pdftoppm is not installed";
     ASSERT_EQ(page.size(), QSize(850, 1100));
     auto at = [](int device) { return 25 + device / 6; };
     // The image: red inside, white just outside.
@@ -252,10 +249,9 @@ TEST(QtPrintDevice, PrintsThroughAPrinterAt600Dpi) {
         EXPECT_TRUE(dc.TextOut(100, 100, u"page 2"));
         EXPECT_TRUE(dc.Finish());
     }
-    const int pages = PdfPages(path);
-    if (pages >= 0) { // pdfinfo is there
-        EXPECT_EQ(pages, 2);
-    }
+    if (!Installed("pdfinfo"))
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is needed to count the PDF's pages";
+    EXPECT_EQ(PdfPages(path), 2);
 }
 
 TEST(QtPrintDevice, ADeviceThatCannotStartHasFailed) {

@@ -13,7 +13,6 @@ public:
     explicit Archive(ArchiveWriter& writer) : m_writer(&writer) {}
 
     bool IsStoring() const { return m_writer != nullptr; }
-    bool IsLoading() const { return m_reader != nullptr; }
     ArchiveReader& reader() const { return *m_reader; }
     ArchiveWriter& writer() const { return *m_writer; }
 

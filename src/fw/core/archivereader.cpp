@@ -20,9 +20,6 @@ template <class T> Result<T> readLittle(ArchiveReader& r) {
 
 ArchiveReader::ArchiveReader(QIODevice& device) : m_device(device) {}
 
-Result<qint8> ArchiveReader::readInt8() {
-    return readLittle<qint8>(*this);
-}
 Result<quint8> ArchiveReader::readUInt8() {
     return readLittle<quint8>(*this);
 }

@@ -17,7 +17,6 @@ class ArchiveReader {
 public:
     explicit ArchiveReader(QIODevice& device);
 
-    Result<qint8> readInt8();
     Result<quint8> readUInt8();
     Result<qint16> readInt16();
     Result<quint16> readUInt16();

@@ -27,9 +27,6 @@ Status ArchiveWriter::put(const char* data, qint64 n) {
     return m_status;
 }
 
-Status ArchiveWriter::writeInt8(qint8 v) {
-    return putLittle(*this, v);
-}
 Status ArchiveWriter::writeUInt8(quint8 v) {
     return putLittle(*this, v);
 }

@@ -16,7 +16,6 @@ class ArchiveWriter {
 public:
     explicit ArchiveWriter(QIODevice& device);
 
-    Status writeInt8(qint8 v);
     Status writeUInt8(quint8 v);
     Status writeInt16(qint16 v);
     Status writeUInt16(quint16 v);

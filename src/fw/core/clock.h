@@ -26,7 +26,6 @@ public:
     qint64 time() const override { return m_seconds; }
     quint32 tickCount() const override { return m_ticks; }
     void setTime(qint64 s) { m_seconds = s; }
-    void setTicks(quint32 t) { m_ticks = t; }
     void advanceTicks(quint32 ms) { m_ticks += ms; }
 
 private:

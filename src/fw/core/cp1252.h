@@ -5,8 +5,8 @@
 
 namespace fw {
 
-// Windows-1252, the 8-bit character set of every file this program shares with its
-// Windows past. Decoding is total: the five bytes the code page leaves undefined map to
+// Windows-1252, the 8-bit character set of every file this program shares with
+// Windows. Decoding is total: the five bytes the code page leaves undefined map to
 // the C1 control characters of the same value, so any bytes survive a round trip.
 class Cp1252 {
 public:

@@ -5,8 +5,8 @@
 
 namespace fw {
 
-// The C library's generator as the old program had it (state * 214013 + 2531011, result
-// bits 16..30), so shuffles and answer orders stay what they were for the same seed.
+// The Microsoft C library's rand() (state * 214013 + 2531011, result bits 16..30), so a
+// seed gives the same shuffles and answer orders as tests made with it on Windows.
 class CRandom {
 public:
     static constexpr int kRandMax = 0x7FFF;

@@ -21,7 +21,7 @@ namespace fw {
 namespace {
 
 void reportUnlessShown(const Error& error, const char* text, const QString& path) {
-    if (error.kind == ErrorKind::Reported || error.kind == ErrorKind::Cancelled)
+    if (error.kind == ErrorKind::Reported)
         return;
     ShowMessage(QString::fromLatin1(text).arg(path), Icon::Exclamation);
 }

@@ -14,8 +14,8 @@ namespace fw {
 // Outcome of a block copy: which side failed, so the caller can report it in its own words.
 enum class CopyFailure { None, Read, Write };
 
-// Copies src to dst in blocks of blockSize bytes. Like the old routine, a read that comes
-// back short ends the copy, so a source of exactly one block takes a second, empty read.
+// Copies src to dst in blocks of blockSize bytes. A read that comes back short ends the
+// copy, so a source of exactly one block takes a second, empty read.
 CopyFailure CopyBlocks(QIODevice& src, QIODevice& dst, qint64 blockSize);
 
 // Writes all bytes or fails; a device that takes part of them and then refuses is an error.

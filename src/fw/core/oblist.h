@@ -7,9 +7,9 @@
 
 namespace fw {
 
-// An ordered list that owns its objects and hands out stable positions, as the old object
-// lists did: a position stays valid until its own element is removed. A default
-// Position is "none" (the old NULL position).
+// An ordered list that owns its objects and hands out stable positions: a position
+// stays valid until its own element is removed. A default Position is "none" (a null
+// position).
 template <class T> class ObList {
     using Store = std::list<std::unique_ptr<T>>;
 

@@ -13,7 +13,6 @@ enum class ErrorKind {
     EndOfFile,   // the data ended before the value was complete
     FileError,   // the device failed to open, read, write or commit
     InvalidData, // the bytes were read but make no sense (bad length, bad code)
-    Cancelled,   // the user declined to go on
     Reported,    // already shown to the user; callers only unwind
 };
 
@@ -24,7 +23,6 @@ struct Error {
     static Error endOfFile(QString d = {}) { return {ErrorKind::EndOfFile, std::move(d)}; }
     static Error fileError(QString d = {}) { return {ErrorKind::FileError, std::move(d)}; }
     static Error invalidData(QString d = {}) { return {ErrorKind::InvalidData, std::move(d)}; }
-    static Error cancelled() { return {ErrorKind::Cancelled, {}}; }
     static Error reported() { return {ErrorKind::Reported, {}}; }
 };
 
@@ -45,7 +43,6 @@ public:
     const T* operator->() const { return &value(); }
 
     const Error& error() const { return std::get<Error>(m_data); }
-    T valueOr(T fallback) const { return ok() ? value() : std::move(fallback); }
 
 private:
     std::variant<T, Error> m_data;

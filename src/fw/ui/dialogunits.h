@@ -8,7 +8,7 @@ class QFont;
 namespace fw {
 
 // Converts dialog units to pixels: x * baseX / 4 and y * baseY / 8, rounded to the nearest
-// pixel (halves away from zero), so tables laid out for the old dialog font keep their
+// pixel (halves away from zero), so tables laid out in dialog units keep their
 // proportions in any font.
 class DialogUnits {
 public:

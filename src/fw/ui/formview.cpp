@@ -7,8 +7,8 @@
 namespace fw {
 
 FormView::FormView(const DialogTemplate& t, const CustomControlFactory& custom, QWidget* parent)
-    : QScrollArea(parent), m_templateId(t.id), m_form(new QWidget),
-      m_units(DialogBuilder::build(m_form, t, custom)) {
+    : QScrollArea(parent), m_templateId(t.id), m_form(new QWidget) {
+    DialogBuilder::build(m_form, t, custom);
     setFrameShape(QFrame::NoFrame);
     setFont(m_form->font());
     m_form->resize(m_form->minimumSize());

@@ -19,7 +19,6 @@ public:
 
     int templateId() const { return m_templateId; }
     QWidget* form() const { return m_form; }
-    const DialogUnits& dialogUnits() const { return m_units; }
     // The control with id (the pinned one included), or null.
     QWidget* controlWidget(int id) const { return FindControl(this, id); }
     template <class T> T* control(int id) const { return FindControl<T>(this, id); }
@@ -41,7 +40,6 @@ private:
 
     int m_templateId;
     QWidget* m_form;
-    DialogUnits m_units;
     QWidget* m_pinned = nullptr;
 };
 

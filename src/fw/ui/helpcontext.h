@@ -14,7 +14,7 @@ class QWidget;
 namespace fw {
 
 // One row of a help table: a control id and the help context id of its topic. A (0, 0)
-// row ends a table early, as the old tables were written.
+// row ends a table early, so a table may carry its terminator.
 struct HelpIdPair {
     quint32 controlId;
     quint32 contextId;

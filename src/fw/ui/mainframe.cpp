@@ -198,10 +198,6 @@ QToolBar* MainFrame::createToolBar(std::span<const int> buttonIds, QSize imageSi
     return m_toolBar;
 }
 
-void MainFrame::setIdleMessage(const QString& text) {
-    m_idle->setText(text);
-}
-
 ChildFrame* MainFrame::activeChildFrame() const {
     return qobject_cast<ChildFrame*>(m_mdi->currentSubWindow());
 }

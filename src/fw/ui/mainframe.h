@@ -66,8 +66,6 @@ public:
     // turn from strip for the non-zero ids. Replaces an earlier tool bar.
     QToolBar* createToolBar(std::span<const int> buttonIds, QSize imageSize, const QPixmap& strip);
     QToolBar* toolBar() const { return m_toolBar; }
-    // The text the status bar shows when no prompt is showing ("Ready").
-    void setIdleMessage(const QString& text);
 
     // The active MDI window (the last active one while another top-level window has the
     // focus), or null.

@@ -4,7 +4,7 @@
 
 namespace fw {
 
-// One line of a menu resource, written as the old resource scripts wrote them:
+// One line of a menu resource, in the resource scripts' layout:
 //
 //     constexpr fw::MenuEntry kMenu2[] = {
 //         fw::menu::Popup("&File"),

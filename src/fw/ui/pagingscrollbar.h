@@ -6,7 +6,7 @@
 
 namespace fw {
 
-// What a move of the paging bar asks for, in the order of the old scroll codes.
+// What a move of the paging bar asks for, in the order of the Windows scroll-bar codes.
 enum class ScrollCode {
     LineUp,
     LineDown,

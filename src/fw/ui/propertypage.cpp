@@ -5,7 +5,9 @@
 namespace fw {
 
 PropertyPage::PropertyPage(const DialogTemplate& t, const CustomControlFactory& custom)
-    : QWidget(nullptr), m_templateId(t.id), m_units(DialogBuilder::build(this, t, custom)) {}
+    : QWidget(nullptr), m_templateId(t.id) {
+    DialogBuilder::build(this, t, custom);
+}
 
 bool PropertyPage::UpdateData(bool saveAndValidate) {
     DataExchange dx(this, saveAndValidate);

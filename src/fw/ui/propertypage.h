@@ -25,7 +25,6 @@ public:
 
     int templateId() const { return m_templateId; }
     QString title() const { return windowTitle(); }
-    const DialogUnits& dialogUnits() const { return m_units; }
     bool hasBeenShown() const { return m_shown; }
 
     QWidget* controlWidget(int id) const { return FindControl(this, id); }
@@ -58,7 +57,6 @@ protected:
 
 private:
     int m_templateId;
-    DialogUnits m_units;
     bool m_shown = false;
 };
 

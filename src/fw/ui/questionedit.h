@@ -18,7 +18,7 @@ namespace fw {
 //   never by text the program puts in with setTextQuietly().
 // - focusTaken() is raised each time the box takes the focus; a right click takes the focus
 //   before the context menu opens.
-// - While windowKeysWin is on (the default), any key bound to an action of the box's window
+// - By default (setWindowKeysWin(true)), any key bound to an action of the box's window
 //   triggers that action instead of the box's own use of the key (Ctrl+A, PgDn, Ctrl+C...).
 // - The selection stays visible while the box does not have the focus.
 class QuestionEdit : public QPlainTextEdit {
@@ -44,7 +44,6 @@ public:
     bool replaceSelection(const QString& text);
 
     void setWindowKeysWin(bool on) { m_windowKeysWin = on; }
-    bool windowKeysWin() const { return m_windowKeysWin; }
     // Makes the context menu each time it is asked for (the caller's menu, parented to the
     // box); without a factory the box shows no context menu.
     void setContextMenuFactory(std::function<QMenu*(QWidget* parent)> factory) {

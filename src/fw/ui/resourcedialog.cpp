@@ -8,7 +8,8 @@ namespace fw {
 
 ResourceDialog::ResourceDialog(const DialogTemplate& t, QWidget* parent,
                                const CustomControlFactory& custom)
-    : QDialog(parent), m_templateId(t.id), m_units(DialogBuilder::build(this, t, custom)) {
+    : QDialog(parent), m_templateId(t.id) {
+    DialogBuilder::build(this, t, custom);
     setFixedSize(minimumSize());
     setWindowFlag(Qt::WindowContextHelpButtonHint, (t.style & dialogstyle::kContextHelp) != 0);
     if (auto* ok = control<QAbstractButton>(kIdOk))

@@ -28,7 +28,6 @@ public:
                             const CustomControlFactory& custom = {});
 
     int templateId() const { return m_templateId; }
-    const DialogUnits& dialogUnits() const { return m_units; }
 
     // The control with id, or null.
     QWidget* controlWidget(int id) const { return FindControl(this, id); }
@@ -59,7 +58,6 @@ protected:
 
 private:
     int m_templateId;
-    DialogUnits m_units;
     bool m_initialized = false;
 };
 
