@@ -146,6 +146,13 @@ QString CQxApp::ProfilePath() {
     return fw::ConfigLocation::filePath(text(qx::msg::kIniFileName));
 }
 
+QString CQxApp::ActiveDocumentFolder() const {
+    const fw::Document* doc = mainFrame() ? mainFrame()->activeDocument() : nullptr;
+    if (!doc || doc->GetPathName().isEmpty())
+        return {};
+    return QFileInfo(doc->GetPathName()).absolutePath();
+}
+
 QString CQxApp::CommandLinePath(const QStringList& arguments) {
     if (arguments.isEmpty())
         return {};
@@ -494,10 +501,8 @@ int CQxApp::Run(int argc, char** argv) {
     fw::BusyIndicator::install(&waitCursor);
     fw::FileDialogPrompter prompter;
     prompter.activeFolder = [] {
-        CQxApp* app = CQxApp::instance();
-        fw::Document* doc = app && app->mainFrame() ? app->mainFrame()->activeDocument() : nullptr;
-        return doc && !doc->GetPathName().isEmpty() ? QFileInfo(doc->GetPathName()).absolutePath()
-                                                    : QString();
+        const CQxApp* app = CQxApp::instance();
+        return app ? app->ActiveDocumentFolder() : QString();
     };
     fw::FilePrompter::install(&prompter);
     DialogSpellPrompt spellPrompt;

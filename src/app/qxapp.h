@@ -67,6 +67,9 @@ public:
     // later, counted modulo 2^32 so the tick counter's wrap does no harm.
     static bool SplashExpired(quint32 start, quint32 now);
     static constexpr quint32 kSplashMilliseconds = 4000;
+    // The folder of the active window's file, where a file box starts when no file has been
+    // chosen yet; empty when no window is active or its document has no file.
+    QString ActiveDocumentFolder() const;
 
     // Start-up in order; false when the main window could not be made (the program ends).
     bool InitInstance();

@@ -553,6 +553,19 @@ TEST_F(Files, PrintBatchsBoxTakesANameThatNeedNotExist) {
     EXPECT_EQ(prompter.requests[1].initialPath, "PATH");
 }
 
+// File boxes start in the active test's folder until a file is chosen: the folder of the
+// active window's file, none without a window.
+TEST_F(Files, TheActiveDocumentsFolderIsWhereItsFileIs) {
+    QTemporaryDir other;
+    apptest::makeTest(other.path(), "Bio", {{1, "Cells", ".001", {"Q"}}});
+    start({"-e"});
+    EXPECT_TRUE(app->ActiveDocumentFolder().isEmpty());
+    stop();
+    start({QDir(other.path()).filePath("Bio.idx")});
+    ASSERT_EQ(openDocuments(0), 1);
+    EXPECT_EQ(app->ActiveDocumentFolder(), QFileInfo(other.path()).absoluteFilePath());
+}
+
 TEST_F(Files, OpenVersion1TestAsksBeforeConverting) {
     writeBytes(path("OLD.IDX"), version1Index("Biology", 0, 0, "Plants", ".001"));
     start({"-e"});

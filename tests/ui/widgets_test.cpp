@@ -1,6 +1,7 @@
 #include "fw/core/busyindicator.h"
 #include "fw/ui/filedialogprompter.h"
 #include "fw/ui/messageboxsink.h"
+#include "fw/ui/modalrunner.h"
 #include "fw/ui/noticewindow.h"
 #include "fw/ui/printerfontdialog.h"
 #include "fw/ui/waitcursorindicator.h"
@@ -234,4 +235,34 @@ TEST(FileDialogPrompter, BoxesStartWhereTheTeacherWasLast) {
     fw::FileDialogPrompter gone;
     gone.remember("/no/such/folder/x.idx");
     EXPECT_EQ(gone.startFolder(), QDir::homePath());
+}
+
+// A file chosen in one box moves the next box to its folder; a cancelled box moves nothing.
+TEST(FileDialogPrompter, TheNextBoxStartsInTheFolderOfTheFileChosen) {
+    QTemporaryDir chosenIn;
+    QTemporaryDir active;
+    fw::FileDialogPrompter prompter;
+    prompter.activeFolder = [&] { return active.path(); };
+    fw::FilePrompter::Request request;
+    request.title = "Open";
+    request.filterName = "Tests (*.idx)";
+    request.save = false;
+    request.mustExist = false;
+    QStringList startedIn;
+    QString choose; // empty: Cancel
+    ModalRunner::Scoped answer([&](QDialog& d) {
+        auto& dialog = dynamic_cast<QFileDialog&>(d);
+        startedIn << dialog.directory().absolutePath();
+        if (choose.isEmpty())
+            return int(QDialog::Rejected);
+        dialog.selectFile(choose);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(prompter.prompt(request).isEmpty());
+    choose = QDir(chosenIn.path()).filePath("MATH.idx");
+    EXPECT_EQ(prompter.prompt(request), choose);
+    choose.clear();
+    EXPECT_TRUE(prompter.prompt(request).isEmpty());
+    EXPECT_EQ(startedIn, (QStringList{active.path(), active.path(), chosenIn.path()}));
+    EXPECT_EQ(prompter.startFolder(), chosenIn.path());
 }

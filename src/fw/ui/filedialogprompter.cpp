@@ -1,5 +1,6 @@
 #include "fw/ui/filedialogprompter.h"
 
+#include "fw/ui/modalrunner.h"
 #include "fw/ui/uistrings.h"
 
 #include <QApplication>
@@ -58,7 +59,7 @@ void FileDialogPrompter::configure(QFileDialog& dialog, const Request& request,
 QString FileDialogPrompter::prompt(const Request& request) {
     QFileDialog dialog(QApplication::activeWindow());
     configure(dialog, request, startFolder());
-    if (dialog.exec() != QDialog::Accepted)
+    if (ModalRunner::run(dialog) != QDialog::Accepted)
         return {};
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())
