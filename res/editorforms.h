@@ -14,31 +14,32 @@ namespace qx::res {
 // Controls a form view makes itself: the question boxes and the paging bar.
 inline constexpr int kIdPagingBar = 130;
 
-// Essay form.
+// Essay form. The number labels are 22 units wide, the boxes beside them moved right to
+// make room (their right edge stays), so that a number of three digits shows whole.
 inline constexpr int kEssayBoxes[3] = {128, 134, 136};
 inline constexpr int kEssayLabels[3] = {129, 135, 137};
 inline constexpr fw::ControlTemplate kEssayControls[] = {
-    {fw::ControlKind::Custom, 128, nullptr, 20, 5, 300, 60},
-    {fw::ControlKind::Custom, 134, nullptr, 20, 75, 300, 60},
-    {fw::ControlKind::Custom, 136, nullptr, 20, 145, 300, 60},
-    {fw::ControlKind::Static, 129, nullptr, 5, 5, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
-    {fw::ControlKind::Static, 135, nullptr, 5, 75, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
-    {fw::ControlKind::Static, 137, nullptr, 5, 145, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Custom, 128, nullptr, 29, 5, 291, 60},
+    {fw::ControlKind::Custom, 134, nullptr, 29, 75, 291, 60},
+    {fw::ControlKind::Custom, 136, nullptr, 29, 145, 291, 60},
+    {fw::ControlKind::Static, 129, nullptr, 5, 5, 22, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Static, 135, nullptr, 5, 75, 22, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Static, 137, nullptr, 5, 145, 22, 12, fw::style::kGroup | fw::style::kNoWrap},
     {fw::ControlKind::Custom, kIdPagingBar, nullptr, 324, 0, 8, 212},
 };
 inline constexpr fw::DialogTemplate kEssayForm = {1010,        nullptr, 332,           212,
                                                   kDialogFont, 8,       kEssayControls};
 
-// Identification form.
+// Identification form, its labels widened as the Essay form's.
 inline constexpr int kIdentBoxes[3] = {179, 180, 181};
 inline constexpr int kIdentLabels[3] = {176, 177, 178};
 inline constexpr fw::ControlTemplate kIdentControls[] = {
-    {fw::ControlKind::Custom, 179, nullptr, 20, 5, 300, 60},
-    {fw::ControlKind::Custom, 180, nullptr, 20, 75, 300, 60},
-    {fw::ControlKind::Custom, 181, nullptr, 20, 145, 300, 60},
-    {fw::ControlKind::Static, 176, nullptr, 5, 5, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
-    {fw::ControlKind::Static, 177, nullptr, 5, 75, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
-    {fw::ControlKind::Static, 178, nullptr, 5, 145, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Custom, 179, nullptr, 29, 5, 291, 60},
+    {fw::ControlKind::Custom, 180, nullptr, 29, 75, 291, 60},
+    {fw::ControlKind::Custom, 181, nullptr, 29, 145, 291, 60},
+    {fw::ControlKind::Static, 176, nullptr, 5, 5, 22, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Static, 177, nullptr, 5, 75, 22, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Static, 178, nullptr, 5, 145, 22, 12, fw::style::kGroup | fw::style::kNoWrap},
     {fw::ControlKind::Custom, kIdPagingBar, nullptr, 329, 0, 8, 212},
 };
 inline constexpr fw::DialogTemplate kIdentForm = {1052,        nullptr, 337,           212,
@@ -97,7 +98,8 @@ inline constexpr fw::DialogTemplate kTfForm = {1048,        nullptr, 337,       
                                                kDialogFont, 8,       kTfControls};
 
 // Matching form: a question box and an answer box for each of three pairs, under the "Q:"
-// and "A:" column headings; rows in tab order.
+// and "A:" column headings; rows in tab order. The number labels reach the question boxes,
+// wide enough for three digits.
 inline constexpr int kMatchQuestionBoxes[3] = {158, 161, 164};
 inline constexpr int kMatchAnswerBoxes[3] = {159, 162, 165};
 inline constexpr int kMatchBoxes[6] = {158, 161, 164, 159, 162, 165};
@@ -107,13 +109,13 @@ inline constexpr int kIdMatchAnswerHeading = 166;
 inline constexpr fw::ControlTemplate kMatchControls[] = {
     {fw::ControlKind::Icon, kIdMatchQuestionHeading, nullptr, 80, 0, 24, 19},
     {fw::ControlKind::Icon, kIdMatchAnswerHeading, nullptr, 225, 0, 24, 19},
-    {fw::ControlKind::Static, 157, nullptr, 5, 20, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Static, 157, nullptr, 5, 20, 15, 12, fw::style::kGroup | fw::style::kNoWrap},
     {fw::ControlKind::Custom, 158, nullptr, 20, 20, 145, 55},
     {fw::ControlKind::Custom, 159, nullptr, 170, 20, 145, 55},
-    {fw::ControlKind::Static, 160, nullptr, 5, 85, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Static, 160, nullptr, 5, 85, 15, 12, fw::style::kGroup | fw::style::kNoWrap},
     {fw::ControlKind::Custom, 161, nullptr, 20, 85, 145, 55},
     {fw::ControlKind::Custom, 162, nullptr, 170, 85, 145, 55},
-    {fw::ControlKind::Static, 163, nullptr, 5, 150, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Static, 163, nullptr, 5, 150, 15, 12, fw::style::kGroup | fw::style::kNoWrap},
     {fw::ControlKind::Custom, 164, nullptr, 20, 150, 145, 55},
     {fw::ControlKind::Custom, 165, nullptr, 170, 150, 145, 55},
     {fw::ControlKind::Custom, kIdPagingBar, nullptr, 319, 0, 8, 212},
@@ -123,18 +125,19 @@ inline constexpr fw::DialogTemplate kMatchForm = {1046,        nullptr, 327,    
 
 // Group Answer form: an item box for each of three items and, beside each, the drop-down
 // list of the question's answer letter; rows in tab order. The lists are 21 units wide, as
-// much as the room left of the boxes allows, so that a letter shows beside the list's arrow.
+// much as the room left of the boxes allows, so that a letter shows beside the list's arrow;
+// the number labels above them take that room too, for numbers of three digits.
 inline constexpr int kGroupBoxes[3] = {189, 190, 192};
 inline constexpr int kGroupLabels[3] = {188, 191, 193};
 inline constexpr int kGroupLetterLists[3] = {194, 195, 196};
 inline constexpr fw::ControlTemplate kGroupControls[] = {
-    {fw::ControlKind::Static, 188, nullptr, 5, 5, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Static, 188, nullptr, 5, 5, 20, 12, fw::style::kGroup | fw::style::kNoWrap},
     {fw::ControlKind::Custom, 189, nullptr, 26, 5, 294, 60},
     {fw::ControlKind::ComboBox, 194, nullptr, 4, 27, 21, 70},
-    {fw::ControlKind::Static, 191, nullptr, 5, 75, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Static, 191, nullptr, 5, 75, 20, 12, fw::style::kGroup | fw::style::kNoWrap},
     {fw::ControlKind::Custom, 190, nullptr, 26, 75, 294, 60},
     {fw::ControlKind::ComboBox, 195, nullptr, 4, 97, 21, 70},
-    {fw::ControlKind::Static, 193, nullptr, 5, 145, 11, 12, fw::style::kGroup | fw::style::kNoWrap},
+    {fw::ControlKind::Static, 193, nullptr, 5, 145, 20, 12, fw::style::kGroup | fw::style::kNoWrap},
     {fw::ControlKind::Custom, 192, nullptr, 26, 145, 294, 60},
     {fw::ControlKind::ComboBox, 196, nullptr, 4, 167, 21, 70},
     {fw::ControlKind::Custom, kIdPagingBar, nullptr, 324, 0, 8, 212},
