@@ -98,6 +98,15 @@ inline void makeTest(const QString& dir, const QString& base,
     ASSERT_TRUE(doc.OnSaveDocument(dir + u'/' + base + QStringLiteral(".idx")));
 }
 
+// Gives doc's page settings a normal print font, without which nothing prints.
+inline void setNormalFont(CQxIdxDoc& doc) {
+    CPageSettings settings;
+    doc.GetPageSettings(settings);
+    settings.m_fonts[CPageSettings::kNormalFont].SetFaceName("Liberation Serif");
+    settings.m_fonts[CPageSettings::kNormalFont].lfHeight = -100;
+    doc.SetPageSettings(settings);
+}
+
 // A running application with a recording message sink, a scripted file prompter and a
 // fake clock; the config folder starts empty for every test.
 class AppFixture : public ::testing::Test {
