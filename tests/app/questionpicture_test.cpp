@@ -1,5 +1,6 @@
 #include "app/apptestsupport.h"
 #include "editors/essayview.h"
+#include "editors/sectionformview.h"
 #include "editors/scalefactordlg.h"
 #include "model/essaydoc.h"
 #include "model/pagesettings.h"
@@ -9,6 +10,7 @@
 #include "commandids.h"
 #include "editordialogs.h"
 
+#include <QAction>
 #include <QImage>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -120,6 +122,39 @@ TEST_F(QuestionPicture, APictureAttachedInTheEditorShowsInThePrintPreview) {
     EXPECT_EQ(pages, 1);
     // Three times 120 x 60 printer pixels at 600 dpi is 0.6 x 0.3 inches: well visible.
     EXPECT_GT(RedPixels(page), 200);
+}
+
+// Get Questions in every section window; the bitmap commands in every one but Matching; with
+// their keys and status prompts.
+TEST_F(QuestionPicture, EveryWindowOffersGetQuestionsAndAllButMatchingTheBitmapCommands) {
+    apptest::makeTest(dir.path(), "ALL",
+                      {{0, "E", ".001", {"e"}},
+                       {1, "M", ".002", {"m"}},
+                       {2, "P", ".003", {"p"}},
+                       {3, "T", ".004", {"t"}},
+                       {4, "I", ".005", {"i"}},
+                       {5, "G", ".006", {"[~ANSWER~]", "g"}}});
+    start({path("ALL.idx")});
+    for (int row = 0; row < 6; ++row) {
+        SCOPED_TRACE(row);
+        auto* view = openSectionWindow<CSectionFormView>(row);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(app->registry().query(qx::cmd::kGetQuestions).enabled);
+        const bool pictures = row != kMatching;
+        EXPECT_EQ(app->registry().query(qx::cmd::kBitmap).enabled, pictures);
+        EXPECT_EQ(app->registry().query(qx::cmd::kEditInsertBitmap).enabled, pictures);
+        activeFrame()->close();
+        apptest::flushEvents();
+    }
+    const fw::CommandRegistry& registry = app->registry();
+    EXPECT_EQ(registry.action(qx::cmd::kGetQuestions)->shortcut(), QKeySequence("Ctrl+G"));
+    EXPECT_EQ(registry.action(qx::cmd::kBitmap)->shortcut(), QKeySequence("Ctrl+B"));
+    EXPECT_EQ(registry.action(qx::cmd::kGetQuestions)->statusTip(),
+              "Copy questions from another test to the current section");
+    EXPECT_EQ(registry.action(qx::cmd::kBitmap)->statusTip(),
+              "Open Paint Brush to view a BMP file");
+    EXPECT_EQ(registry.action(qx::cmd::kEditInsertBitmap)->statusTip(),
+              "Insert a BMP file into the current question or edit an existing BMP file reference");
 }
 
 } // namespace
