@@ -159,6 +159,11 @@ void CMultView::StoreShown() {
     q->SetQuestion(text, choices, answer);
 }
 
+void CMultView::OnInitialUpdate() {
+    TQuestionListView::OnInitialUpdate();
+    FocusSlot(0);
+}
+
 void CMultView::OnUpdate(fw::View*, long, void*) {
     if (!m_bReady || !GetTypedDoc())
         return;

@@ -17,6 +17,10 @@ class CMultView : public TQuestionListView<CMultDoc, CSectionFormView> {
 public:
     explicit CMultView(fw::CommandRegistry* registry = nullptr, QWidget* parent = nullptr);
 
+    // The first show, then the question box takes the focus, so that the teacher can type
+    // as soon as the window opens (the later refreshes leave the focus alone).
+    void OnInitialUpdate() override;
+
     // Stores the question last shown when any box was edited or a radio clicked, then shows
     // question m_nFirst (an empty section locks every box and radio). The focus stays.
     void OnUpdate(fw::View* sender, long hint, void* hintObject) override;

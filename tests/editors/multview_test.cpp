@@ -545,3 +545,21 @@ TEST_F(MultFixture, TheNumberLabelHoldsThreeDigitsBesideTheQuestionBox) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MultFixture, TheWindowOpensWithTheQuestionBoxTakingTheKeys) {
+    for (const int n : {0, 3}) {
+        openCount(n);
+        // The box the window gives the keys to once it is active.
+        EXPECT_EQ(view->focusWidget(), view->box(0)) << n;
+        EXPECT_EQ(view->focusSlot(), 0) << n;
+    }
+    // Refreshes leave the focus where the teacher put it.
+    openCount(3);
+    view->choiceBox(2)->setFocus();
+    view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(view->focusWidget(), view->choiceBox(2));
+}
+
+} // namespace
