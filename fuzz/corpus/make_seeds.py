@@ -48,15 +48,21 @@ def write(folder, name, data):
         f.write(data)
 
 
-# Test index files.
-write("index", "empty", struct.pack("<h", 2) + block())
-write("index", "sections", struct.pack("<h", 2) + block("Unit 3", [font("Liberation Serif")] * 3)
-      + record(0, 2, "Essays", ".001") + record(1, 5, "Fractions", ".002") + record(5, 7, "x" * 60, ".010"))
-write("index", "hostile", struct.pack("<h", 2) + block() + record(9, -4, "bad", "/../x") + record(2, 1, "ok", ".003")[:30])
-write("index", "shortblock", struct.pack("<h", 2) + block()[:600])
-write("index", "dummy", b"dummy")
-write("index", "v1", b"Old quiz".ljust(52, b"\0") + record(3, 4, "True or not", ".001"))
-write("index", "widestring", struct.pack("<h", 2) + b"\xff\xfe\xff\x02A\x00\xac\x20" + block()[len(astr(INSTR[0])):])
+# Test index files: a flags byte (1 answers Yes to the conversion question, 2 puts a ".hed"
+# beside the index, 4 opens without asking), the 16-bit length of the ".hed" bytes, those
+# bytes, then the index.
+def index(data, flags=4, hed=b""):
+    return bytes([flags]) + struct.pack("<H", len(hed)) + hed + data
+
+
+write("index", "empty", index(struct.pack("<h", 2) + block()))
+write("index", "sections", index(struct.pack("<h", 2) + block("Unit 3", [font("Liberation Serif")] * 3)
+      + record(0, 2, "Essays", ".001") + record(1, 5, "Fractions", ".002") + record(5, 7, "x" * 60, ".010")))
+write("index", "hostile", index(struct.pack("<h", 2) + block() + record(9, -4, "bad", "/../x") + record(2, 1, "ok", ".003")[:30]))
+write("index", "shortblock", index(struct.pack("<h", 2) + block()[:600]))
+write("index", "dummy", index(b"dummy"))
+write("index", "v1", index(b"Old quiz".ljust(52, b"\0") + record(3, 4, "True or not", ".001")))
+write("index", "widestring", index(struct.pack("<h", 2) + b"\xff\xfe\xff\x02A\x00\xac\x20" + block()[len(astr(INSTR[0])):]))
 
 # Heading files of version 1.x tests.
 hed = b"".join(astr(s) for s in INSTR) + astr("Mr. Lee") + astr("History")
@@ -65,22 +71,42 @@ write("hed", "full", hed + astr("Name") + astr("Id") + astr("Date") + struct.pac
 write("hed", "nofield13", hed)
 write("hed", "cutinstructions", hed[:40])
 
+# Version 1.x indexes with their heading file, converted or declined.
+v1 = b"Old quiz".ljust(52, b"\0") + record(0, 2, "Essays", ".001")
+full_hed = hed + astr("Name") + astr("Id") + astr("Date") + struct.pack("<h", 1)
+write("index", "v1-hed-yes", index(v1, 1 | 2, full_hed))
+write("index", "v1-hed-no", index(v1, 2, full_hed))
+write("index", "v1-nohed-yes", index(v1, 1))
+write("index", "v1-cuthed-yes", index(v1, 1 | 2, hed[:40]))
+
 # Page-settings blocks ("Template.dat").
 write("pageblock", "default", block())
 write("pageblock", "longtitle", block("T" * 300, [font("Liberation Sans", -83, 700), bytes(60), font("x" * 32)]))
 write("pageblock", "cut", block()[:-5])
 
-# Section files: type byte, count byte, then the file.
+# Section files: type byte, the 16-bit count of the index record, then the file.
+def section(kind, count):
+    return bytes([kind]) + struct.pack("<h", count)
+
+
 crlf = lambda lines: "".join(l + "\r\n" for l in lines).encode("cp1252")
-write("section", "essay", bytes([0, 2]) + crlf(["Why?", "Because.", "{!b!}Bold{!e!} question", ""]))
-write("section", "mult", bytes([1, 1]) + crlf(["Capital of France?", "Paris", "Lyon", "Nice", "", "", "0"]))
-write("section", "match", bytes([2, 2]) + crlf(["Dog", "Bark", "851400000", "Cat", "Meow", "-7"]))
-write("section", "tf", bytes([3, 3]) + b"Sky is blue\n1\nGrass is red\n0\nlast\n1")
-write("section", "ident", bytes([4, 1]) + crlf(["{~PIC.BMP:;100~}Name it", "A pic\u00e9 \u20ac"]))
-write("section", "group", bytes([5, 3]) + crlf(["[~ANSWER~]", "A", "B", "C", "D", "E", "0", "Q1", "", "", "", "", "", "2", "Q2"]))
-write("section", "longline", bytes([0, 1]) + crlf(["y" * 5000, "z" * 1999]))
+write("section", "essay", section(0, 2) + crlf(["Why?", "Because.", "{!b!}Bold{!e!} question", ""]))
+write("section", "mult", section(1, 1) + crlf(["Capital of France?", "Paris", "Lyon", "Nice", "", "", "0"]))
+write("section", "match", section(2, 2) + crlf(["Dog", "Bark", "851400000", "Cat", "Meow", "-7"]))
+write("section", "tf", section(3, 3) + b"Sky is blue\n1\nGrass is red\n0\nlast\n1")
+write("section", "ident", section(4, 1) + crlf(["{~PIC.BMP:;100~}Name it", "A pic\u00e9 \u20ac"]))
+write("section", "group", section(5, 3) + crlf(["[~ANSWER~]", "A", "B", "C", "D", "E", "0", "Q1", "", "", "", "", "", "2", "Q2"]))
+write("section", "negative", section(1, -1) + crlf(["Capital of France?", "Paris", "Lyon", "Nice", "", "", "0"] * 2))
+write("section", "mostnegative", section(0, -32768) + crlf(["Why?", "Because."]))
+write("section", "most", section(3, 32767) + b"Sky is blue\n1\n")
+write("section", "longline", section(0, 1) + crlf(["y" * 5000, "z" * 1999]))
 
 # INI files.
 write("ini", "typical", b"[WindowState]\r\nMaximized=0\r\nLeft=10\r\n[Recent File List]\r\nFile1=/home/t/MATH.idx\r\n"
       b"[Options]\nLargeToolBar=0\n; note=1\n")
 write("ini", "odd", b"[ Options ]\n=x\nLargeToolBar = \"12abc\"\n[Recent File List\nFile2\n")
+write("ini", "placement-extremes", b"[WindowState]\nMaximized=0\nLeft=-2147483648\nTop=-99999999999\n"
+      b"Right=2147483647\nBottom=2147483647\n[Recent File List]\nFile1=/t/a&b.idx\nFile2=/t/a&b.idx\n"
+      b"File4=" + b"/very/long" * 20 + b"/NAME.IDX\n")
+write("ini", "bars", b"[Options]\nLargeToolBar=1\n[quendrix.ini-Summary]\nBars=AAAA/wAAAAD9AAAAAAAAAAAAAAAA\n"
+      b"StatusBar=0\n[WindowState]\nMaximized=1\n")

@@ -6,7 +6,9 @@
 #include "model/sectiondoc.h"
 #include "model/visitsection.h"
 #include "fw/core/archivereader.h"
+#include "fw/core/filehelpers.h"
 #include "fw/core/fileprompter.h"
+#include "fw/core/inputlimits.h"
 #include "fw/core/messagesink.h"
 #include "fw/ui/modalrunner.h"
 
@@ -17,11 +19,9 @@
 #include <QFileInfo>
 #include <QSet>
 
-namespace {
+#include <new>
 
-// An index holds the page settings and 60 bytes a section, at most 999 sections; anything
-// near this size is no index.
-constexpr qint64 kMaxIndexFile = 4LL * 1024 * 1024;
+namespace {
 
 void Show(const char* text, fw::Icon icon) {
     fw::ShowMessage(QString::fromLatin1(text), icon);
@@ -114,7 +114,7 @@ std::unique_ptr<CQxIdxDoc> CGetQuestions::ReadTest(const QString& path) {
     const QFileInfo info(path);
     QFile file(path);
     // A FIFO or device would block or never end; a huge file is no index.
-    if (!info.isFile() || info.size() > kMaxIndexFile || !file.open(QIODevice::ReadOnly)) {
+    if (!fw::OpenRegularFile(file, fw::limits::kIndexFile)) {
         Show(qx::msg::kErrorReadingIdx, fw::Icon::Exclamation);
         return nullptr;
     }
@@ -122,7 +122,12 @@ std::unique_ptr<CQxIdxDoc> CGetQuestions::ReadTest(const QString& path) {
     auto test = std::make_unique<CQxIdxDoc>();
     test->SetNameAndDir(info.completeBaseName(), info.absolutePath() + u'/');
     test->m_bConfirmConversion = false;
-    const fw::Status read = test->LoadIndex(reader);
+    fw::Status read;
+    try {
+        read = test->LoadIndex(reader);
+    } catch (const std::bad_alloc&) {
+        read = fw::Error::fileError(QStringLiteral("out of memory"));
+    }
     if (!read) {
         if (read.error().kind != fw::ErrorKind::Reported)
             Show(qx::msg::kErrorReadingIdx, fw::Icon::Exclamation);

@@ -13,6 +13,7 @@
 #include "fw/core/doctemplate.h"
 #include "fw/core/ctext.h"
 #include "fw/core/filehelpers.h"
+#include "fw/core/inputlimits.h"
 #include "fw/core/wholefilewrite.h"
 #include "fw/core/frameworkstrings.h"
 #include "fw/core/messagesink.h"
@@ -27,6 +28,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 
 namespace {
@@ -405,8 +407,8 @@ fw::Status CQxIdxDoc::ReadStandardHeading() {
         return {};
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fw::Error::fileError(file.errorString());
+    if (fw::Status opened = fw::OpenRegularFile(file, fw::limits::kHeadingFile); !opened)
+        return opened;
     fw::ArchiveReader reader(file);
 
     CPageSettings s = m_pageSettings;
@@ -513,12 +515,17 @@ bool CQxIdxDoc::SaveDefaultTemplate() {
 
 bool CQxIdxDoc::ReadTemplate(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!fw::OpenRegularFile(file, fw::limits::kTemplateFile)) {
         show(qx::msg::kErrorOpeningTemplate);
         return false;
     }
     fw::ArchiveReader reader(file);
-    const fw::Status status = ReadPageSettings(reader);
+    fw::Status status;
+    try {
+        status = ReadPageSettings(reader);
+    } catch (const std::bad_alloc&) {
+        status = fw::Error::fileError(QStringLiteral("out of memory"));
+    }
     if (!status && status.error().kind != fw::ErrorKind::Reported)
         fw::ShowMessage(QString::fromLatin1(fw::strings::kCannotReadFile).arg(path),
                         fw::Icon::Exclamation);
@@ -608,6 +615,10 @@ bool CQxIdxDoc::OnNewDocument() {
 
 QString CQxIdxDoc::SaveAsFilterName() const {
     return QString::fromLatin1(qx::msg::kTestFilterName);
+}
+
+qint64 CQxIdxDoc::MaxFileBytes() const {
+    return fw::limits::kIndexFile;
 }
 
 QString CQxIdxDoc::SaveAsSuffix() const {

@@ -158,6 +158,7 @@ protected:
     // Save As offers test indexes and gives a bare name ".idx".
     QString SaveAsFilterName() const override;
     QString SaveAsSuffix() const override;
+    qint64 MaxFileBytes() const override;
 
 private:
     bool AnySectionOpen() const;

@@ -110,7 +110,8 @@ bool CSectionDoc::ReadRecords(int linesPerRecord, int count,
     for (const QStringList& record : result.records)
         add(record);
     if (!result.status.ok()) {
-        fw::ShowMessage(QString::fromLatin1(qx::msg::kSectionFile[SectionType()].open),
+        const qx::msg::SectionFileMessages& messages = qx::msg::kSectionFile[SectionType()];
+        fw::ShowMessage(QString::fromLatin1(result.outOfMemory ? messages.memory : messages.open),
                         fw::Icon::Stop);
         return false;
     }

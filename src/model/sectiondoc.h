@@ -38,7 +38,9 @@ public:
     // is looked for ignoring case when it does not exist as spelled, and the path then
     // takes the spelling found. False, after the type's open message, when the file cannot
     // be opened or fails while being read; the questions read whole before a failure are
-    // kept. A file that ends early gives the complete questions it holds.
+    // kept. A file that ends early gives the complete questions it holds. Only a regular
+    // file within fw::limits is read; running out of memory shows the type's memory
+    // message instead and keeps nothing.
     virtual bool LoadFile(int count) = 0;
     // Rewrites the section file from the whole list. False, after the type's save message,
     // when the file could not be written; the old file is then whole.

@@ -1,6 +1,7 @@
 #include "model/sectionfilecopy.h"
 
 #include "fw/core/filehelpers.h"
+#include "fw/core/inputlimits.h"
 #include "fw/core/wholefilewrite.h"
 #include "fw/core/messagesink.h"
 #include "messagecatalogue.h"
@@ -20,7 +21,8 @@ bool CopySectionFile(const QString& source, const QString& destination) {
         return true;
 
     QFile src(source);
-    if (!src.open(QIODevice::ReadOnly)) {
+    // A FIFO or device named as the source would block or never end.
+    if (!fw::OpenRegularFile(src, fw::limits::kSectionFile)) {
         fw::ShowMessage(QString::fromLatin1(qx::msg::kFilePrefix) + source +
                             QString::fromLatin1(qx::msg::kNotFoundSuffix),
                         fw::Icon::Exclamation);

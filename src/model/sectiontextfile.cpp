@@ -1,17 +1,22 @@
 #include "model/sectiontextfile.h"
 
 #include "fw/core/cp1252.h"
+#include "fw/core/filehelpers.h"
+#include "fw/core/inputlimits.h"
 #include "fw/core/wholefilewrite.h"
 
 #include <QFile>
 #include <QIODevice>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
-// Splits a device into lines of any length. A device error is kept apart from the end of
-// the data, so the caller can tell a short file from a failing one.
+// Splits a device into lines of up to fw::limits::kTextLine bytes, from at most
+// fw::limits::kSectionFile bytes of it. A device error, or a line or file beyond those limits,
+// is kept apart from the end of the data, so the caller can tell a short file from a failing
+// one.
 class LineReader {
 public:
     enum class Got { Line, End, Error };
@@ -23,12 +28,18 @@ public:
         for (;;) {
             const qsizetype lf = m_buffer.indexOf('\n', std::max(m_pos, m_searched));
             if (lf >= 0) {
+                const bool cr = lf > m_pos && m_buffer[lf - 1] == '\r';
+                if (lf - m_pos - (cr ? 1 : 0) > fw::limits::kTextLine)
+                    return tooLong();
                 line = m_buffer.mid(m_pos, lf - m_pos);
                 m_pos = lf + 1;
                 stripCr(line);
                 return Got::Line;
             }
             m_searched = m_buffer.size(); // a very long line is scanned only once
+            // Room for the CR of a CR LF that has not come yet.
+            if (m_buffer.size() - m_pos > fw::limits::kTextLine + 1)
+                return tooLong();
             if (m_end) {
                 if (m_pos >= m_buffer.size())
                     return Got::End;
@@ -43,6 +54,11 @@ public:
     }
 
 private:
+    Got tooLong() {
+        m_error = QStringLiteral("line too long");
+        return Got::Error;
+    }
+
     static void stripCr(QByteArray& line) {
         if (line.endsWith('\r'))
             line.chop(1);
@@ -58,16 +74,29 @@ private:
         const qint64 got = m_device.read(m_buffer.data() + old, kBlock);
         if (got < 0) {
             m_buffer.resize(old);
+            m_error = m_device.errorString();
             return false;
         }
         m_buffer.resize(old + got);
+        m_total += got;
+        if (m_total > fw::limits::kSectionFile) { // one that grows while it is read
+            m_error = QStringLiteral("file too large");
+            return false;
+        }
         if (got == 0)
             m_end = true;
         return true;
     }
 
+public:
+    // Why the last Got::Error came.
+    const QString& error() const { return m_error; }
+
+private:
     static constexpr qint64 kBlock = 64 * 1024;
     QIODevice& m_device;
+    QString m_error;
+    qint64 m_total = 0;
     QByteArray m_buffer;
     qsizetype m_pos = 0;      // start of the next line in m_buffer
     qsizetype m_searched = 0; // m_buffer holds no LF between m_pos and here
@@ -79,9 +108,14 @@ private:
 SectionTextFile::ReadResult SectionTextFile::Read(const QString& path, int linesPerRecord,
                                                   int count) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, fw::Error::fileError(file.errorString())};
-    return Read(file, linesPerRecord, count);
+    if (fw::Status opened = fw::OpenRegularFile(file, fw::limits::kSectionFile); !opened)
+        return {{}, opened};
+    try {
+        return Read(file, linesPerRecord, count);
+    } catch (const std::bad_alloc&) {
+        // Out of memory fails this file's read, never the program with every open window.
+        return {{}, fw::Error::fileError(QStringLiteral("out of memory")), true};
+    }
 }
 
 SectionTextFile::ReadResult SectionTextFile::Read(QIODevice& device, int linesPerRecord,
@@ -99,7 +133,7 @@ SectionTextFile::ReadResult SectionTextFile::Read(QIODevice& device, int linesPe
             case LineReader::Got::End:
                 return result; // a record cut short by the end of the file is dropped
             case LineReader::Got::Error:
-                result.status = fw::Error::fileError(device.errorString());
+                result.status = fw::Error::fileError(reader.error());
                 return result;
             }
         }

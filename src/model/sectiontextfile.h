@@ -21,12 +21,16 @@ public:
         // FileError when the file could not be opened or the device failed while reading;
         // records then still holds every record completed before the failure.
         fw::Status status;
+        // The memory ran out while reading (status then fails too).
+        bool outOfMemory = false;
     };
 
     // Reads up to count records of linesPerRecord lines each: none for a count of 0, and
-    // every record the data holds whole for a negative count (a count nobody knows). Lines
-    // may be of any length. The data may end early: only the records read whole are
-    // returned, and a last line without a line end still counts as read.
+    // every record the data holds whole for a negative count (a count nobody knows). The
+    // data may end early: only the records read whole are returned, and a last line without
+    // a line end still counts as read. A line longer than fw::limits::kTextLine, or more
+    // than fw::limits::kSectionFile bytes, fails the read (FileError). The path must name a
+    // regular file; running out of memory while reading it fails the read too.
     static ReadResult Read(const QString& path, int linesPerRecord, int count);
     static ReadResult Read(QIODevice& device, int linesPerRecord, int count);
 

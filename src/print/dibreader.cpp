@@ -1,13 +1,16 @@
 #include "print/dibreader.h"
 
+#include "fw/core/filehelpers.h"
+#include "fw/core/inputlimits.h"
+
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <QtAlgorithms>
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 #include <optional>
 
 namespace {
@@ -415,10 +418,13 @@ fw::Result<QImage> DibReader::Read(QByteArrayView bytes) {
 }
 
 fw::Result<QImage> DibReader::LoadBitmapFile(const QString& path) {
-    if (!QFileInfo(path).isFile())
-        return fw::Error::fileError(QStringLiteral("no such file"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fw::Error::fileError(file.errorString());
-    return Read(file);
+    if (fw::Status opened = fw::OpenRegularFile(file, fw::limits::kBitmapFile); !opened)
+        return opened.error();
+    try {
+        return Read(file);
+    } catch (const std::bad_alloc&) {
+        // A picture too large for the memory left is one that cannot be read.
+        return fw::Error::fileError(QStringLiteral("out of memory"));
+    }
 }

@@ -67,6 +67,7 @@ public:
     static fw::Result<QImage> Read(QIODevice& device);
     // The bitmap in the bytes.
     static fw::Result<QImage> Read(QByteArrayView bytes);
-    // The bitmap in the file; fails with FileError when it is not a readable regular file.
+    // The bitmap in the file; fails with FileError when it is not a readable regular file of
+    // at most fw::limits::kBitmapFile bytes, or when its pixels do not fit in memory.
     static fw::Result<QImage> LoadBitmapFile(const QString& path);
 };

@@ -1,6 +1,8 @@
 #include "spell/userdictionary.h"
 
 #include "fw/core/configlocation.h"
+#include "fw/core/filehelpers.h"
+#include "fw/core/inputlimits.h"
 #include "fw/core/wholefilewrite.h"
 
 #include <QFile>
@@ -8,8 +10,6 @@
 
 namespace {
 
-// A list a teacher builds word by word stays far below this.
-constexpr qint64 kMaxFile = 8LL * 1024 * 1024;
 // Longer lines are no words; they are dropped on reading.
 constexpr qsizetype kMaxWord = 100;
 
@@ -36,14 +36,14 @@ fw::Status UserDictionary::Load() {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return {};
-    if (!info.isFile() || info.size() > kMaxFile)
-        return fw::Error::fileError(QStringLiteral("not a word list: %1").arg(path));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fw::Error::fileError(file.errorString());
-    const QByteArray bytes = file.read(kMaxFile + 1);
+    if (!fw::OpenRegularFile(file, fw::limits::kUserDictionary))
+        return fw::Error::fileError(QStringLiteral("not a word list: %1").arg(path));
+    const QByteArray bytes = file.read(fw::limits::kUserDictionary + 1);
     if (file.error() != QFileDevice::NoError)
         return fw::Error::fileError(file.errorString());
+    if (bytes.size() > fw::limits::kUserDictionary) // it grew while being read
+        return fw::Error::fileError(QStringLiteral("not a word list: %1").arg(path));
     for (const QByteArray& line : bytes.split('\n')) {
         const QString word = QString::fromUtf8(line).trimmed();
         if (IsStorable(word) && !m_set.contains(word)) {

@@ -7,11 +7,14 @@
 #include "fw/core/recordingmessagesink.h"
 #include "fw/core/view.h"
 #include "support/filesizelimit.h"
+#include "support/hostilefiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <new>
 
 namespace {
 
@@ -241,4 +244,61 @@ TEST_F(DocumentTest, TemplateOpensMatchesAndCloses) {
 
     doc->OnCloseDocument();
     EXPECT_TRUE(tmpl.documents().empty());
+}
+
+namespace {
+
+// Runs out of memory while reading, as a file claiming a huge text would.
+class GreedyDoc : public TextDoc {
+public:
+    fw::Status Serialize(fw::Archive& ar) override {
+        if (ar.IsLoading()) {
+            text = "half read";
+            throw std::bad_alloc();
+        }
+        return TextDoc::Serialize(ar);
+    }
+};
+
+// Takes files of at most 10 bytes.
+class SmallDoc : public TextDoc {
+protected:
+    qint64 MaxFileBytes() const override { return 10; }
+};
+
+} // namespace
+
+TEST_F(DocumentTest, OutOfMemoryWhileReadingFailsTheOpenOnly) {
+    const QString path = dir.filePath("a.doc");
+    writeAll(path, QByteArray("\x05hello", 6));
+    GreedyDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    EXPECT_TRUE(doc.text.isEmpty());
+    ASSERT_EQ(sink.messages().size(), 1u);
+    EXPECT_TRUE(sink.messages()[0].text.startsWith("Unable to read " + path));
+}
+
+TEST_F(DocumentTest, OnlyRegularFilesWithinTheLimitAreOpened) {
+    const QString fifo = dir.filePath("fifo.doc");
+    ASSERT_TRUE(hostilefiles::MakeFifo(fifo));
+    const QString large = dir.filePath("large.doc");
+    writeAll(large, QByteArray("\x0a") + QByteArray(10, 'x'));
+    const QString zero = dir.filePath("zero.doc");
+    ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(zero).constData()), 0);
+    for (const QString& path : {fifo, large, zero}) {
+        sink.clear();
+        SmallDoc doc;
+        doc.text = "old";
+        bool opened = true;
+        EXPECT_TRUE(hostilefiles::ReturnsWithoutAWriter(fifo, [&] {
+            opened = doc.OnOpenDocument(path);
+        })) << path.toStdString();
+        EXPECT_FALSE(opened) << path.toStdString();
+        ASSERT_EQ(sink.messages().size(), 1u) << path.toStdString();
+        EXPECT_EQ(sink.messages()[0].text, "Unable to open " + path + ".");
+    }
+    SmallDoc fits;
+    writeAll(large, QByteArray("\x05hello", 6));
+    EXPECT_TRUE(fits.OnOpenDocument(large));
+    EXPECT_EQ(fits.text, "hello");
 }

@@ -1,6 +1,8 @@
 #include "fw/core/filehelpers.h"
+#include "support/hostilefiles.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -113,4 +115,43 @@ TEST(FileHelpers, FileExtensionIsTheFileNamesLastDot) {
     for (const Case& c : cases)
         EXPECT_EQ(fw::FileExtension(QString::fromLatin1(c.path)), QString::fromLatin1(c.ext))
             << c.path;
+}
+
+TEST(FileHelpers, OpenRegularFileTakesRegularFilesWithinTheLimitOnly) {
+    QTemporaryDir dir;
+    touch(dir.filePath("plain"), "12345");
+    ASSERT_EQ(::symlink(QFile::encodeName(dir.filePath("plain")).constData(),
+                        QFile::encodeName(dir.filePath("link")).constData()),
+              0);
+    ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(dir.filePath("zero")).constData()), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    ASSERT_TRUE(hostilefiles::MakeFifo(dir.filePath("fifo")));
+    struct Case {
+        QString path;
+        qint64 limit;
+        bool opens;
+    };
+    const Case cases[] = {
+        {dir.filePath("plain"), 5, true},          {dir.filePath("link"), 100, true},
+        {dir.filePath("plain"), 4, false},         {dir.filePath("missing"), 100, false},
+        {dir.filePath("folder"), 100, false},      {dir.filePath("zero"), 100, false},
+        {QStringLiteral("/dev/null"), 100, false}, {dir.filePath("fifo"), 100, false},
+    };
+    for (const Case& c : cases) {
+        QFile file(c.path);
+        fw::Status status;
+        EXPECT_TRUE(hostilefiles::ReturnsWithoutAWriter(dir.filePath("fifo"), [&] {
+            status = fw::OpenRegularFile(file, c.limit);
+        })) << c.path.toStdString();
+        EXPECT_EQ(status.ok(), c.opens) << c.path.toStdString();
+        EXPECT_EQ(file.isOpen(), c.opens) << c.path.toStdString();
+        if (!c.opens) {
+            EXPECT_EQ(status.error().kind, fw::ErrorKind::FileError);
+            continue;
+        }
+        EXPECT_EQ(file.size(), 5);
+        EXPECT_EQ(file.readAll(), "12345");
+        EXPECT_TRUE(file.seek(1)) << "a regular file stays seekable";
+        EXPECT_EQ(file.read(2), "23");
+    }
 }

@@ -1,6 +1,8 @@
 #include "fw/core/configlocation.h"
 #include "fw/core/inifile.h"
+#include "fw/core/inputlimits.h"
 #include "fw/core/profileflag.h"
+#include "support/hostilefiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -136,4 +138,28 @@ TEST(ConfigLocation, FollowsEnvironmentRules) {
     qputenv("QUENDRIX_CONFIG_DIR", saved);
     if (!savedXdg.isEmpty())
         qputenv("XDG_CONFIG_HOME", savedXdg);
+}
+
+TEST(IniFile, AFifoOrAGiantReadsAsEmptyWithoutBlocking) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.ini");
+    ASSERT_TRUE(hostilefiles::MakeFifo(fifo));
+    // A real key first, then zero bytes past the limit: read, the key would still be found.
+    const QString giant = iniFileWith(dir, "[Options]\nLargeToolBar=1\n");
+    ASSERT_TRUE(QFile(giant).resize(fw::limits::kIniFile + 1)); // zeros that take no room
+    for (const QString& path : {fifo, giant}) {
+        fw::IniFile ini(path);
+        int value = -1;
+        EXPECT_TRUE(hostilefiles::ReturnsWithoutAWriter(fifo, [&] {
+            value = ini.GetProfileInt("Options", "LargeToolBar", 7);
+        })) << path.toStdString();
+        EXPECT_EQ(value, 7) << path.toStdString();
+    }
+    // A write in a FIFO's place replaces it with a real file instead of waiting for a reader.
+    fw::IniFile ini(fifo);
+    bool written = false;
+    EXPECT_TRUE(hostilefiles::ReturnsWithoutAWriter(
+        fifo, [&] { written = ini.WriteProfileInt("Options", "LargeToolBar", 1).ok(); }));
+    EXPECT_TRUE(written);
+    EXPECT_EQ(readAll(fifo), "[Options]\nLargeToolBar=1\n");
 }

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdlib>
+
 namespace {
 
 class WholeFileWrite : public ::testing::Test {
@@ -93,4 +97,23 @@ TEST_F(WholeFileWrite, AMissingFolderFailsAtOpenAndCreatesNothing) {
     EXPECT_EQ(outcome.failed, fw::WriteStep::Open);
     EXPECT_FALSE(called);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("no")));
+}
+
+TEST_F(WholeFileWrite, PastTheFileSizeLimitTheWriteFailsInsteadOfEndingTheProgram) {
+    // In a child process of its own, as the program starts: the signal ignored first, then
+    // a file-size limit below the write. The child must live to report a failed write and
+    // an old file still whole.
+    EXPECT_EXIT(
+        {
+            fw::IgnoreFileSizeSignal();
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1000;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const fw::WriteOutcome outcome = fw::WriteWholeFile(path, QByteArray(5000, 'x'));
+            const bool reported = outcome.failed == fw::WriteStep::Write &&
+                                  outcome.error.kind == fw::ErrorKind::FileError;
+            std::_Exit(reported && contents() == "old contents" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

@@ -3,15 +3,20 @@
 #include "print/dibfixtures.h"
 #include "print/printtesthelpers.h"
 #include "support/faultydevice.h"
+#include "support/hostilefiles.h"
+
+#include "fw/core/inputlimits.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 using namespace dibfixture;
 
@@ -612,6 +617,27 @@ TEST(DibReader, LoadsFilesAndRefusesWhatIsNoFile) {
     EXPECT_EQ(DibReader::LoadBitmapFile(dir.filePath("folder.bmp")).error().kind,
               fw::ErrorKind::FileError);
     EXPECT_EQ(DibReader::LoadBitmapFile(empty).error().kind, fw::ErrorKind::EndOfFile);
+}
+
+TEST(DibReader, NeverWaitsOnAFifoNorTakesAGiantFile) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.bmp");
+    ASSERT_TRUE(hostilefiles::MakeFifo(fifo));
+    // A good bitmap at its start: only the size can refuse it.
+    const QString giant = dir.filePath("giant.bmp");
+    printtest::WriteBytes(giant, File(CoreHeader(1, 1, 24), {}, Rows({Bytes({1, 2, 3})})));
+    ASSERT_TRUE(QFile(giant).resize(fw::limits::kBitmapFile + 1));
+    const QString zero = dir.filePath("zero.bmp");
+    ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(zero).constData()), 0);
+    for (const QString& path : {fifo, giant, zero}) {
+        std::optional<fw::Result<QImage>> image;
+        EXPECT_TRUE(hostilefiles::ReturnsWithoutAWriter(fifo, [&] {
+            image.emplace(DibReader::LoadBitmapFile(path));
+        })) << path.toStdString();
+        ASSERT_TRUE(image) << path.toStdString();
+        ASSERT_FALSE(image->ok()) << path.toStdString();
+        EXPECT_EQ(image->error().kind, fw::ErrorKind::FileError) << path.toStdString();
+    }
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -394,6 +396,37 @@ TEST_F(Frames, PlacementIsPulledOntoTheScreenAndNonsenseIgnored) {
     ini.WriteProfileInt("WindowState", "Bottom", 0);
     untouched.restorePlacement(ini, "WindowState");
     EXPECT_EQ(untouched.placementRect(), before) << "Bottom 0: no placement";
+}
+
+TEST_F(Frames, HostilePlacementValuesStayOnTheScreen) {
+    // Values at the ends of the integer range: their differences and sums overflow unless
+    // they are held first.
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int left, top, right, bottom;
+    };
+    const Case cases[] = {
+        {kMin, kMin, kMax, kMax}, {kMax, kMax, kMax, kMax}, {kMin, 0, kMax, 200},
+        {-5, kMin, 100, kMax},    {kMax, 10, kMin, 300},    {kMax - 1, kMax - 1, kMax, kMax},
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QTemporaryDir dir;
+    fw::IniFile ini(dir.filePath("quendrix.ini"));
+    for (const Case& c : cases) {
+        ini.WriteProfileInt("WindowState", "Left", c.left);
+        ini.WriteProfileInt("WindowState", "Top", c.top);
+        ini.WriteProfileInt("WindowState", "Right", c.right);
+        ini.WriteProfileInt("WindowState", "Bottom", c.bottom);
+        fw::MainFrame frame(registry);
+        EXPECT_FALSE(frame.restorePlacement(ini, "WindowState"));
+        const QRect r = frame.placementRect();
+        EXPECT_TRUE(screen.contains(r))
+            << c.left << " " << c.top << " " << c.right << " " << c.bottom << ": " << r.x() << ","
+            << r.y() << " " << r.width() << "x" << r.height();
+        ASSERT_TRUE(frame.savePlacement(ini, "WindowState").ok());
+        EXPECT_EQ(ini.GetProfileInt("WindowState", "Right", 0), r.x() + r.width());
+    }
 }
 
 TEST_F(Frames, ViewAndStatusBarTogglesShowTheirState) {

@@ -15,6 +15,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <limits>
+#include <new>
 
 namespace fw {
 
@@ -77,15 +79,22 @@ bool Document::OnNewDocument() {
 
 bool Document::OnOpenDocument(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!OpenRegularFile(file, MaxFileBytes())) {
         ShowMessage(QString::fromLatin1(strings::kCannotOpenFile).arg(path), Icon::Exclamation);
         return false;
     }
     DeleteContents();
     SetModifiedFlag(true); // dirty while half-read, as a failed read must not look saved
-    ArchiveReader reader(file);
-    Archive archive(reader);
-    const Status status = Serialize(archive);
+    Status status;
+    try {
+        ArchiveReader reader(file);
+        Archive archive(reader);
+        status = Serialize(archive);
+    } catch (const std::bad_alloc&) {
+        // A file that asks for more memory than there is fails its open; the other open
+        // windows and their unsaved work stay.
+        status = Error::fileError(QStringLiteral("out of memory"));
+    }
     if (!status) {
         reportUnlessShown(status.error(), strings::kCannotReadFile, path);
         DeleteContents();
@@ -112,6 +121,10 @@ bool Document::OnSaveDocument(const QString& path) {
     }
     SetModifiedFlag(false);
     return true;
+}
+
+qint64 Document::MaxFileBytes() const {
+    return std::numeric_limits<qint64>::max();
 }
 
 Status Document::Serialize(Archive& archive) {

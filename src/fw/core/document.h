@@ -54,7 +54,8 @@ public:
     virtual bool OnNewDocument();
     // Opens the file, empties the document and reads it through Serialize. A file that
     // cannot be opened or read is reported (unless Serialize already did) and gives false;
-    // the document is then left empty.
+    // the document is then left empty. Only a regular file of at most MaxFileBytes() bytes
+    // is opened, and running out of memory while reading is a failed read.
     virtual bool OnOpenDocument(const QString& path);
     // Writes through a temporary file that replaces path only when Serialize and the
     // commit succeed; then clears the modified flag. On failure the old file is whole,
@@ -81,6 +82,8 @@ protected:
     // its dot, that a name typed without one gets.
     virtual QString SaveAsFilterName() const { return {}; }
     virtual QString SaveAsSuffix() const { return {}; }
+    // The largest file OnOpenDocument reads (default: no limit beyond a regular file).
+    virtual qint64 MaxFileBytes() const;
 
 private:
     friend class View;

@@ -4,7 +4,12 @@
 #include <QFileInfo>
 #include <QIODevice>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <vector>
 
@@ -21,6 +26,46 @@ CopyFailure CopyBlocks(QIODevice& src, QIODevice& dst, qint64 blockSize) {
         if (got < blockSize)
             return CopyFailure::None;
     }
+}
+
+namespace {
+
+Status checkRegular(const struct stat& st, qint64 maxBytes) {
+    if (!S_ISREG(st.st_mode))
+        return Error::fileError(QStringLiteral("not a regular file"));
+    if (st.st_size > maxBytes)
+        return Error::fileError(QStringLiteral("file too large"));
+    return {};
+}
+
+Status errnoError() {
+    return Error::fileError(QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+} // namespace
+
+Status OpenRegularFile(QFile& file, qint64 maxBytes) {
+    const QByteArray name = QFile::encodeName(file.fileName());
+    struct stat st {};
+    // Before opening: opening some devices has effects of its own.
+    if (::stat(name.constData(), &st) != 0)
+        return errnoError();
+    if (Status regular = checkRegular(st, maxBytes); !regular)
+        return regular;
+    // O_NONBLOCK keeps the open from waiting should a FIFO take the file's place meanwhile;
+    // the handle is then checked once more, as it is the handle that will be read.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errnoError();
+    Status status = ::fstat(fd, &st) == 0 ? checkRegular(st, maxBytes) : errnoError();
+    // A regular file never blocks; plain reads from here on.
+    if (status && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        status = errnoError();
+    if (status && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        status = Error::fileError(file.errorString());
+    if (!status)
+        ::close(fd);
+    return status;
 }
 
 Status WriteAll(QIODevice& device, const QByteArray& bytes) {

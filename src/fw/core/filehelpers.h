@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QFile;
 class QIODevice;
 
 namespace fw {
@@ -17,6 +18,13 @@ enum class CopyFailure { None, Read, Write };
 // Copies src to dst in blocks of blockSize bytes. A read that comes back short ends the
 // copy, so a source of exactly one block takes a second, empty read.
 CopyFailure CopyBlocks(QIODevice& src, QIODevice& dst, qint64 blockSize);
+
+// Opens file (by its file name) for reading when it names a regular file, links followed, of
+// at most maxBytes bytes. The name is checked before opening and the opened handle again, and
+// the open never waits, so a FIFO, device or socket put in a file's place cannot block the
+// program. Fails with FileError (file left closed) for anything else, including a missing
+// file. Opened, the file reads from the checked handle and no longer holds its name.
+Status OpenRegularFile(QFile& file, qint64 maxBytes);
 
 // Writes all bytes or fails; a device that takes part of them and then refuses is an error.
 Status WriteAll(QIODevice& device, const QByteArray& bytes);

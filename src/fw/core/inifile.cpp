@@ -1,11 +1,15 @@
 #include "fw/core/inifile.h"
 
 #include "fw/core/ctext.h"
+#include "fw/core/filehelpers.h"
+#include "fw/core/inputlimits.h"
 #include "fw/core/wholefilewrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <new>
 
 namespace fw {
 
@@ -72,15 +76,22 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
 QStringList IniFile::readLines() const {
     QFile f(m_path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!OpenRegularFile(f, limits::kIniFile))
         return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-    for (QString& l : lines)
-        if (l.endsWith(u'\r'))
-            l.chop(1);
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
+    try {
+        const QByteArray bytes = f.read(limits::kIniFile + 1);
+        if (bytes.size() > limits::kIniFile) // it grew while being read
+            return {};
+        QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+        for (QString& l : lines)
+            if (l.endsWith(u'\r'))
+                l.chop(1);
+        if (!lines.isEmpty() && lines.back().isEmpty())
+            lines.removeLast();
+        return lines;
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
 }
 
 Status IniFile::writeLines(const QStringList& lines) const {

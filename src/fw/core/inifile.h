@@ -11,6 +11,8 @@ namespace fw {
 // regard to case, lines other than the ones changed are kept as they were, and integers
 // parse from the leading digits of the value. Every change is written at once through a
 // temporary file, so a failed write leaves the old file whole.
+// A file that is no regular file (a FIFO or device could block) or is larger than
+// fw::limits::kIniFile reads as empty.
 class IniFile {
 public:
     explicit IniFile(QString path);

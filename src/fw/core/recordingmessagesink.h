@@ -20,6 +20,8 @@ public:
     QStringList texts() const;
     bool empty() const { return m_messages.empty(); }
     void clear() { m_messages.clear(); }
+    // Drops the answers not given yet.
+    void clearScript() { m_script.clear(); }
 
 private:
     std::vector<Message> m_messages;

@@ -5,6 +5,8 @@
 #include <QIODevice>
 #include <QSaveFile>
 
+#include <csignal>
+
 namespace fw {
 
 namespace {
@@ -55,6 +57,10 @@ WriteOutcome WriteWholeFile(const QString& path, const std::function<Status(QIOD
 
 WriteOutcome WriteWholeFile(const QString& path, const QByteArray& bytes) {
     return WriteWholeFile(path, [&bytes](QIODevice& device) { return WriteAll(device, bytes); });
+}
+
+void IgnoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace fw

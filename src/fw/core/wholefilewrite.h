@@ -39,4 +39,9 @@ WriteOutcome WriteWholeFile(const QString& path, const std::function<Status(QIOD
 // WriteWholeFile of the given bytes.
 WriteOutcome WriteWholeFile(const QString& path, const QByteArray& bytes);
 
+// Ignores SIGXFSZ for the whole process, so a write past the file-size limit (ulimit -f)
+// fails like a write to a full disk and is reported, instead of ending the program with
+// every unsaved window. Called once at start, before any file is written.
+void IgnoreFileSizeSignal();
+
 } // namespace fw

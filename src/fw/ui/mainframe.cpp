@@ -36,6 +36,10 @@ namespace {
 constexpr int kWindowCommands[] = {cmd::kWindowNew, cmd::kWindowArrange, cmd::kWindowCascade,
                                    cmd::kWindowTileHorz, cmd::kWindowTileVert};
 constexpr int kMaxListedWindows = 9;
+// Window coordinates read from the INI file are held within this many pixels of the origin
+// before any sum or difference, so a hostile value cannot overflow; every real desktop lies
+// far inside.
+constexpr int kMaxPlacementCoordinate = 1 << 20;
 // The keys of a placement section and of the bars' section.
 constexpr const char* kKeyMaximized = "Maximized";
 constexpr const char* kKeyLeft = "Left";
@@ -275,10 +279,14 @@ Status MainFrame::savePlacement(IniFile& ini, const QString& section) const {
 bool MainFrame::restorePlacement(const IniFile& ini, const QString& section) {
     if (ini.GetProfileInt(section, key(kKeyMaximized), 0) != 0)
         return true;
-    const int left = ini.GetProfileInt(section, key(kKeyLeft), 0);
-    const int top = ini.GetProfileInt(section, key(kKeyTop), 0);
-    const int right = ini.GetProfileInt(section, key(kKeyRight), 0);
-    const int bottom = ini.GetProfileInt(section, key(kKeyBottom), 0);
+    const auto coordinate = [&](const char* name) {
+        return std::clamp(ini.GetProfileInt(section, key(name), 0), -kMaxPlacementCoordinate,
+                          kMaxPlacementCoordinate);
+    };
+    const int left = coordinate(kKeyLeft);
+    const int top = coordinate(kKeyTop);
+    const int right = coordinate(kKeyRight);
+    const int bottom = coordinate(kKeyBottom);
     if (bottom <= 0)
         return false;
     // A rectangle turned inside out keeps the present size on that side.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The largest inputs the readers take, in one place. Each is far above anything the program
+// writes, so only a damaged or hostile file (or one linked to an endless device) meets it;
+// the reader then refuses the file with its usual message instead of filling the memory.
+namespace fw::limits {
+
+// A section file: at most 32767 questions of a few short lines each.
+inline constexpr qint64 kSectionFile = qint64(256) << 20;
+// One line of a section file (one question text, choice or answer).
+inline constexpr qint64 kTextLine = qint64(16) << 20;
+// A test index: a page-settings block and at most 32767 records of 60 bytes.
+inline constexpr qint64 kIndexFile = qint64(64) << 20;
+// The heading file of a version 1.x test: the texts and numbers of one page-settings block.
+inline constexpr qint64 kHeadingFile = qint64(64) << 20;
+// "Template.dat": one page-settings block.
+inline constexpr qint64 kTemplateFile = qint64(64) << 20;
+// "quendrix.ini": a few dozen short keys.
+inline constexpr qint64 kIniFile = qint64(16) << 20;
+// A bitmap a question shows: the reader takes at most 256 MB of pixels from it.
+inline constexpr qint64 kBitmapFile = qint64(1) << 30;
+// "user.dic": one word a line, each at most 100 characters.
+inline constexpr qint64 kUserDictionary = qint64(8) << 20;
+
+} // namespace fw::limits
