@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -80,7 +81,11 @@ private:
     int m_argc = 1;
     char m_name[8] = "fuzz";
     char* m_argv[2] = {m_name, nullptr};
-    QTemporaryDir m_dir;
+    // In memory when the system has a memory file system: every save syncs its file, and a
+    // disk would slow each input down to a crawl.
+    QTemporaryDir m_dir{QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                            ? QStringLiteral("/dev/shm/quendrix-fuzz-XXXXXX")
+                            : QString()};
     std::unique_ptr<QCoreApplication> m_app;
     fw::RecordingMessageSink m_sink;
     fw::ScopedMessageSink m_guard{m_sink};

@@ -39,7 +39,9 @@ fw::Status UserDictionary::Load() {
     QFile file(path);
     if (!fw::OpenRegularFile(file, fw::limits::kUserDictionary))
         return fw::Error::fileError(QStringLiteral("not a word list: %1").arg(path));
-    const QByteArray bytes = file.read(fw::limits::kUserDictionary + 1);
+    // Its size as opened (read asks for a buffer of the size it is given), and one byte
+    // more to see a file that grew past the limit meanwhile.
+    const QByteArray bytes = file.read(file.size() + 1);
     if (file.error() != QFileDevice::NoError)
         return fw::Error::fileError(file.errorString());
     if (bytes.size() > fw::limits::kUserDictionary) // it grew while being read

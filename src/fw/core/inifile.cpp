@@ -79,8 +79,10 @@ QStringList IniFile::readLines() const {
     if (!OpenRegularFile(f, limits::kIniFile))
         return {};
     try {
-        const QByteArray bytes = f.read(limits::kIniFile + 1);
-        if (bytes.size() > limits::kIniFile) // it grew while being read
+        // Its size as opened (read asks for a buffer of the size it is given), and one
+        // byte more to see a file that grew past the limit meanwhile.
+        const QByteArray bytes = f.read(f.size() + 1);
+        if (bytes.size() > limits::kIniFile)
             return {};
         QStringList lines = QString::fromUtf8(bytes).split(u'\n');
         for (QString& l : lines)
