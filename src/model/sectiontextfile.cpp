@@ -123,7 +123,10 @@ SectionTextFile::ReadResult SectionTextFile::Read(QIODevice& device, int linesPe
     ReadResult result;
     LineReader reader(device);
     QByteArray line;
-    for (int i = 0; count < 0 || i < count; ++i) {
+    // A count nobody knows still reads a bounded number of questions, so a file of
+    // endless short lines cannot fill the memory with records.
+    const int most = count < 0 ? fw::limits::kSectionQuestions : count;
+    for (int i = 0; i < most; ++i) {
         QStringList record;
         for (int l = 0; l < linesPerRecord; ++l) {
             switch (reader.next(line)) {
@@ -139,6 +142,9 @@ SectionTextFile::ReadResult SectionTextFile::Read(QIODevice& device, int linesPe
         }
         result.records.push_back(std::move(record));
     }
+    // Anything after them is more questions than any section is read for.
+    if (count < 0 && reader.next(line) != LineReader::Got::End)
+        result.status = fw::Error::fileError(QStringLiteral("too many questions"));
     return result;
 }
 

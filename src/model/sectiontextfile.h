@@ -29,8 +29,9 @@ public:
     // every record the data holds whole for a negative count (a count nobody knows). The
     // data may end early: only the records read whole are returned, and a last line without
     // a line end still counts as read. A line longer than fw::limits::kTextLine, or more
-    // than fw::limits::kSectionFile bytes, fails the read (FileError). The path must name a
-    // regular file; running out of memory while reading it fails the read too.
+    // than fw::limits::kSectionFile bytes, or a negative count over a file of more than
+    // fw::limits::kSectionQuestions records, fails the read (FileError). The path must name
+    // a regular file; running out of memory while reading it fails the read too.
     static ReadResult Read(const QString& path, int linesPerRecord, int count);
     static ReadResult Read(QIODevice& device, int linesPerRecord, int count);
 

@@ -236,3 +236,25 @@ TEST_F(HostileFilesTest, RunningOutOfMemoryWhileReadingASectionFailsTheOpenOnly)
         ::testing::ExitedWithCode(0), "");
 #endif
 }
+
+TEST_F(HostileFilesTest, AnUnknownCountReadsABoundedNumberOfQuestions) {
+    // Questions of two empty lines: four bytes each, so a file far below the size limit
+    // holds more of them than a section is read for.
+    const QByteArray question = "\r\n\r\n";
+    WriteFile(path("S.001"), question.repeated(fw::limits::kSectionQuestions));
+    CEssayDoc full(path("S.001"));
+    EXPECT_TRUE(full.LoadFile(-1));
+    EXPECT_EQ(full.GetQuestionCount(), fw::limits::kSectionQuestions);
+    EXPECT_TRUE(m_sink.empty());
+
+    WriteFile(path("S.002"), question.repeated(fw::limits::kSectionQuestions + 1));
+    CEssayDoc over(path("S.002"));
+    EXPECT_FALSE(over.LoadFile(-1));
+    EXPECT_EQ(m_sink.texts().join(u'|').toStdString(), qx::msg::kSectionFile[0].open);
+    // With its count known the file reads as far as the count.
+    m_sink.clear();
+    CEssayDoc counted(path("S.002"));
+    EXPECT_TRUE(counted.LoadFile(fw::limits::kSectionQuestions));
+    EXPECT_EQ(counted.GetQuestionCount(), fw::limits::kSectionQuestions);
+    EXPECT_TRUE(m_sink.empty());
+}

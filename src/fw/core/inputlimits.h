@@ -9,6 +9,9 @@ namespace fw::limits {
 
 // A section file: at most 32767 questions of a few short lines each.
 inline constexpr qint64 kSectionFile = qint64(256) << 20;
+// The questions a section file is read for when its record does not know their number; a
+// million short questions stay within a few hundred megabytes once read.
+inline constexpr int kSectionQuestions = 1 << 20;
 // One line of a section file (one question text, choice or answer).
 inline constexpr qint64 kTextLine = qint64(16) << 20;
 // A test index: a page-settings block and at most 32767 records of 60 bytes.
