@@ -131,6 +131,26 @@ TEST(RecentFileList, MenuTextShowsAmpersandsAndShortensLongPaths) {
     EXPECT_LE(shown.size(), CRecentFileList::kMaxShownLength + 4);
 }
 
+TEST(RecentFileList, AListWrittenOverAHandEditedOneReadsBackTheSame) {
+    // Keys written twice, as a fuzzed INI file had them: the list written over them must
+    // read back as it was written, with no stale entry showing through.
+    QTemporaryDir dir;
+    {
+        QFile file(dir.filePath("quendrix.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Recent File List]\nFile1=/a.idx\nFile2=/a.idx\nFile4=/b.idx\n"
+                   "File2=/c.idx\nFile4=/d.idx\n");
+    }
+    fw::IniFile ini(dir.filePath("quendrix.ini"));
+    CRecentFileList list(4);
+    list.ReadList(ini);
+    ASSERT_EQ(list.paths(), QStringList({"/a.idx", "/b.idx"}));
+    ASSERT_TRUE(list.WriteList(ini).ok());
+    CRecentFileList back(4);
+    back.ReadList(ini);
+    EXPECT_EQ(back.paths(), list.paths());
+}
+
 TEST(OkCancelMessages, OfferOkAndCancelAndTheSafeAnswerIsCancel) {
     // Rearrange's first step asks with OK and Cancel; without a user the move must not start.
     EXPECT_EQ(fw::SafeAnswer(fw::Buttons::OkCancel), fw::Answer::Cancel);

@@ -68,6 +68,19 @@ TEST(IniFile, WritesKeepOtherLines) {
     EXPECT_EQ(ini.GetProfileInt("ChildState", "Maximized", 0), 1);
 }
 
+TEST(IniFile, DeletingAKeyWrittenTwiceRemovesBothLines) {
+    // A hand-edited file: reads see the first line of a key only, so a second one left
+    // behind would bring a deleted value back.
+    QTemporaryDir dir;
+    fw::IniFile ini(iniFileWith(dir,
+                                "[Recent File List]\nFile1=/a.idx\nFile4=/b.idx\nFile2=/c.idx\n"
+                                "file4=/d.idx\n[Other]\nFile4=/kept.idx\n"));
+    ASSERT_TRUE(ini.DeleteKey("Recent File List", "File4").ok());
+    EXPECT_EQ(ini.GetProfileString("Recent File List", "File4", "none"), "none");
+    EXPECT_EQ(ini.Keys("Recent File List"), QStringList({"File1", "File2"}));
+    EXPECT_EQ(ini.GetProfileString("Other", "File4"), "/kept.idx");
+}
+
 TEST(IniFile, CommentLinesAreNoKeys) {
     QTemporaryDir dir;
     fw::IniFile ini(iniFileWith(dir, "[Recent File List]\n; File9=/t/old.idx\nFile1=/t/a.idx\n"

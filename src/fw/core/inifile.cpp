@@ -163,10 +163,13 @@ Status IniFile::DeleteKey(const QString& section, const QString& key) {
     const qsizetype header = findSection(lines, section);
     if (header < 0)
         return {};
-    const qsizetype at = findKey(lines, header, key);
+    qsizetype at = findKey(lines, header, key);
     if (at < 0)
         return {};
-    lines.removeAt(at);
+    // Every line of the key: a later one the reads never saw would show once the first is
+    // gone, bringing back a value that was deleted.
+    for (; at >= 0; at = findKey(lines, header, key))
+        lines.removeAt(at);
     return writeLines(lines);
 }
 

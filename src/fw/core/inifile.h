@@ -30,6 +30,7 @@ public:
     // Adds or replaces the key, creating the section and the file (and its folder) as needed.
     Status WriteProfileString(const QString& section, const QString& key, const QString& value);
     Status WriteProfileInt(const QString& section, const QString& key, int value);
+    // Removes every line of the key in the section (a hand-edited file may hold it twice).
     Status DeleteKey(const QString& section, const QString& key);
     Status DeleteSection(const QString& section);
 
