@@ -67,6 +67,10 @@ void MakeSixSectionTest(const QString& folder, const QString& base,
 
 int RunBenchmarks(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    return RunBenchmarksInApp(argc, argv);
+}
+
+int RunBenchmarksInApp(int& argc, char** argv) {
     fw::RecordingMessageSink sink;
     fw::ScopedMessageSink guard(sink);
     benchmark::Initialize(&argc, argv);

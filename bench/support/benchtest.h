@@ -18,5 +18,7 @@ void MakeSixSectionTest(const QString& folder, const QString& base,
 
 // Runs the registered benchmarks with an application object and every message silenced.
 int RunBenchmarks(int argc, char** argv);
+// The same within the caller's application object (one with a GUI, say).
+int RunBenchmarksInApp(int& argc, char** argv);
 
 } // namespace benchtest

@@ -15,6 +15,7 @@
 #include "fw/core/ctext.h"
 #include "fw/core/filehelpers.h"
 #include "fw/core/messagesink.h"
+#include "fw/core/wholefilewrite.h"
 
 #include "messagecatalogue.h"
 
@@ -43,7 +44,22 @@ qsizetype LengthWithoutTrailingBlanks(const QString& text) {
 // A blank choice would land on a used letter and print as an empty answer; an "of the
 // above" choice only makes sense where it stands.
 bool TakesPartInSwap(const QString& choice) {
-    return !choice.trimmed().isEmpty() && !choice.toUpper().contains(QLatin1String("OF THE ABOVE"));
+    // Asked on every round of every scramble: plain ASCII text, which choices nearly always
+    // are, is searched in place; only other text pays for the full upper-casing (which can
+    // turn one character into letters of the phrase).
+    if (std::all_of(choice.begin(), choice.end(), [](QChar c) { return c.isSpace(); }))
+        return false;
+    static const QLatin1StringView phrase("OF THE ABOVE");
+    if (std::all_of(choice.begin(), choice.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        const auto upper = [](QChar c) {
+            const char16_t u = c.unicode();
+            return u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
+        };
+        const auto found = std::search(choice.begin(), choice.end(), phrase.begin(), phrase.end(),
+                                       [&](QChar c, char p) { return upper(c) == char16_t(p); });
+        return found == choice.end();
+    }
+    return !choice.toUpper().contains(phrase);
 }
 
 // The positions of the document's questions in file order.
@@ -127,25 +143,39 @@ CBatchGenerator::Outcome CBatchGenerator::GenerateBatch(int tests, const std::ve
     if (!DeleteEarlierBatchFiles())
         return outcome;
     std::vector<Source> sources = ReadChosenSections(counts, outcome);
-    for (int t = 1; t <= tests; ++t)
-        GenerateTest(t, sources, randomize, scrambleAnswers, outcome);
+    {
+        // Every file of the run is new (the earlier ones are gone) and the run says it is
+        // done only after this flush, so one flush for all of them loses nothing that a
+        // flush per file would keep: each file is still renamed into place only when whole.
+        fw::DeferredSync sync;
+        for (int t = 1; t <= tests; ++t)
+            GenerateTest(t, sources, randomize, scrambleAnswers, outcome);
+        if (!sync.Finish())
+            outcome.failures.push_back({Failure::Kind::Write, m_test.GetDir()});
+    }
     outcome.status = Outcome::Status::Finished;
     return outcome;
 }
 
 bool CBatchGenerator::DeleteEarlierBatchFiles() {
     const QString dir = m_test.GetDir();
-    QStringList own{m_test.GetPathName(),
-                    fw::FindFileIgnoringCase(m_test.GetTestPath() + QStringLiteral(".idx"))};
+    QStringList ownPaths{m_test.GetPathName(),
+                         fw::FindFileIgnoringCase(m_test.GetTestPath() + QStringLiteral(".idx"))};
     for (const auto& section : m_test.Sections())
         if (section->IsValid())
-            own << m_test.GetSectionPath(*section);
+            ownPaths << m_test.GetSectionPath(*section);
+    // Looked up once: a folder of old batch files would otherwise look up every own file
+    // again for each of them.
+    std::vector<fw::FileId> own;
+    for (const QString& mine : ownPaths)
+        if (const std::optional<fw::FileId> id = fw::FileIdOf(mine))
+            own.push_back(*id);
 
     for (const QString& name : CBatchFiles::ListBatchFiles(dir)) {
         const QString path = dir + name;
         // A link or a case-folding mount can make a batch name one of the test's own files.
-        if (std::any_of(own.begin(), own.end(),
-                        [&path](const QString& mine) { return fw::IsSameFile(path, mine); }))
+        const std::optional<fw::FileId> id = fw::FileIdOf(path);
+        if (id && std::find(own.begin(), own.end(), *id) != own.end())
             continue;
         if (!RemoveFile(path)) {
             fw::ShowMessage(QString::fromLatin1(qx::msg::kUnableToDeleteFile) + u' ' + path,

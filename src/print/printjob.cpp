@@ -34,8 +34,20 @@ bool PrintJob::Begin(PrintDevice& dc) {
         return false;
     }
     AttachDevice(dc);
+    IndexPages();
     m_bReady = true;
     return true;
+}
+
+void PrintJob::IndexPages() {
+    const CPrintItemList& items = m_layout.ItemList();
+    const int pages = m_layout.LayoutPage();
+    m_pageStarts.assign(size_t(std::max(pages, 0)) + 1, items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const int page = items[i].m_nPage;
+        if (page >= 1 && page <= pages && m_pageStarts[size_t(page)] == items.size())
+            m_pageStarts[size_t(page)] = i;
+    }
 }
 
 void PrintJob::AttachDevice(PrintDevice& dc) {
@@ -66,20 +78,21 @@ bool PrintJob::PrintPage(PrintDevice& dc, int page) {
     m_nCurStyle = kStyleNormal;
     select_font(m_printFonts, kStyleNormal, dc);
 
-    const std::vector<CPrintItem>& items = m_layout.Items();
-    auto item = std::find_if(items.begin(), items.end(),
-                             [page](const CPrintItem& i) { return i.m_nPage == page; });
-    for (; item != items.end() && item->m_nPage == page && !item->IsPageBreak(); ++item) {
-        if (item->m_nStyle == kStyleBitmap) {
-            if (!DrawBitmapItem(item->m_x, item->m_y, item->m_strText, dc))
+    const CPrintItemList& items = m_layout.ItemList();
+    for (qsizetype i = m_pageStarts[size_t(page)]; i < items.size(); ++i) {
+        const CPrintItemList::View item = items[i];
+        if (item.m_nPage != page || item.IsPageBreak())
+            break;
+        if (item.m_nStyle == kStyleBitmap) {
+            if (!DrawBitmapItem(item.m_x, item.m_y, item.m_strText.toString(), dc))
                 return Failed();
             continue;
         }
-        if (item->m_nStyle != m_nCurStyle) {
-            select_font(m_printFonts, item->m_nStyle, dc);
-            m_nCurStyle = item->m_nStyle; // also when the selection failed
+        if (item.m_nStyle != m_nCurStyle) {
+            select_font(m_printFonts, item.m_nStyle, dc);
+            m_nCurStyle = item.m_nStyle; // also when the selection failed
         }
-        if (!dc.TextOut(item->m_x, item->m_y, item->m_strText))
+        if (!dc.TextOut(item.m_x, item.m_y, item.m_strText))
             return Failed();
     }
     return DrawFooter(dc, page);
@@ -141,6 +154,7 @@ void PrintJob::End(PrintDevice& dc) {
 
 void PrintJob::End() {
     m_layout.ClearItems();
+    m_pageStarts.clear();
     m_printFonts = CPrintFonts();
     m_fontDevice = nullptr;
     m_bReady = false;

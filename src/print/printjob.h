@@ -68,7 +68,8 @@ public:
     // Reported failure of an output step.
     bool HasFailed() const { return m_bFailed; }
 
-    const std::vector<CPrintItem>& Items() const { return m_layout.Items(); }
+    // The items as print items of their own (a copy).
+    std::vector<CPrintItem> Items() const { return m_layout.Items(); }
     const CPrintLayout& Layout() const { return m_layout; }
 
     // The footer of page: "%d of %d" with the page and the page count.
@@ -81,12 +82,17 @@ public:
 
 private:
     bool DrawFooter(PrintDevice& dc, int page);
+    // Notes where each page's items begin, so drawing a page does not search the job.
+    void IndexPages();
     // Reports the first failed output step and ends the job; always false.
     bool Failed();
 
     const CQxIdxDoc& m_doc;
     CPrintLayout m_layout;
     CPrintFonts m_printFonts;
+    // For page p (1..PageCount), the index of its first item; the item count when it has
+    // none. Empty while the job is not begun.
+    std::vector<qsizetype> m_pageStarts;
     const PrintDevice* m_fontDevice = nullptr; // identity only: the device the fonts are on
     int m_nCurStyle = kStyleNormal;
     bool m_bReady = false;

@@ -87,11 +87,11 @@ int LinesRoundedUp(double value, int& roundings) {
 // Items, styles, measuring
 
 bool CPrintLayout::add_print_item(int x, int y, const QString& text) {
-    if (qsizetype(m_printItems.size()) >= m_nItemLimit) {
+    if (m_printItems.size() >= m_nItemLimit ||
+        !m_printItems.push_back(x, y, m_nCurStyle, text, m_nLayoutPage)) {
         m_bStopped = true;
         return false;
     }
-    m_printItems.emplace_back(x, y, m_nCurStyle, text, m_nLayoutPage);
     return true;
 }
 
@@ -103,7 +103,14 @@ void CPrintLayout::ReportFailure(const char* text) {
 }
 
 bool CPrintLayout::SelectStyle(int style) {
+    m_nBlankWidth = -1;
     return select_font(m_fonts, style, *m_pDC);
+}
+
+int CPrintLayout::BlankWidth() {
+    if (m_nBlankWidth < 0)
+        m_nBlankWidth = TextWidth(QStringLiteral(" "));
+    return m_nBlankWidth;
 }
 
 bool CPrintLayout::SetStyle(int style) {
@@ -254,6 +261,7 @@ void CPrintLayout::StartRun(PrintDevice& dc, const CPageSettings& settings) {
     m_nFooterLines = m_settings.m_nPageNumber;
 
     m_pDC = &dc;
+    m_nBlankWidth = -1;
     create_print_fonts(dc, m_fonts, m_settings);
     m_nCurStyle = m_nBaseStyle = kStyleNormal;
     const PrintDevice::TextMetrics tm = dc.Metrics();
@@ -468,9 +476,8 @@ bool CPrintLayout::start_secton(const QString& title, int type) {
 bool CPrintLayout::new_page() {
     // Past the item limit the break is left out too (a page's items end where the next
     // page's begin anyway); the layout fails at its next item.
-    if (qsizetype(m_printItems.size()) < m_nItemLimit)
-        m_printItems.emplace_back(CPrintItem::kPageBreakX, 0, m_nCurStyle, QStringLiteral(" "),
-                                  m_nLayoutPage);
+    if (m_printItems.size() < m_nItemLimit)
+        m_printItems.push_back(CPrintItem::kPageBreakX, 0, m_nCurStyle, u" ", m_nLayoutPage);
     m_nLine = TopMargin();
     ++m_nPageCounter;
     ++m_nLayoutPage;
@@ -503,7 +510,7 @@ bool CPrintLayout::LayOutWords(QString text, WordPlace& place, const WordLayout&
         FitWord(text, word, place);
         QString shown = word.text;
         strip_codes(shown);
-        const int w = TextWidth(shown);
+        const int w = word.width >= 0 ? word.width : TextWidth(shown);
 
         if (PageFull(m_nLine) && !ContinueOnNextPage(place.xStart, how, lastSelection)) {
             added = false;
@@ -559,7 +566,7 @@ void CPrintLayout::ApplyLeadingCodes(const QString& text, Word& word, WordPlace&
         return;
     }
     if (rest.startsWith(u' ') && m_nCurStyle == m_nBaseStyle) {
-        place.x += TextWidth(QStringLiteral(" "));
+        place.x += BlankWidth();
         rest = rest.sliced(1);
         ++word.at;
     }
@@ -571,16 +578,20 @@ void CPrintLayout::ApplyLeadingCodes(const QString& text, Word& word, WordPlace&
         lastSelection = SetStyle(get_style_code(rest));
 }
 
-bool CPrintLayout::WiderThan(QStringView word, int room, bool longerThanLine,
-                             qsizetype lineChars) const {
+bool CPrintLayout::WiderThan(QStringView word, int room, bool longerThanLine, qsizetype lineChars,
+                             int& wholeWidth) const {
     // The shown width only grows with the characters measured, so once a prefix is wider
     // the word is too: a word of a megabyte costs what its first lines cost.
     qsizetype k = longerThanLine ? std::max<qsizetype>(2 * lineChars, 64) : word.size();
+    wholeWidth = -1;
     for (;;) {
         k = std::min(k, word.size());
         QString shown = word.first(k).toString();
         strip_codes(shown);
-        if (TextWidth(shown) > room)
+        const int width = TextWidth(shown);
+        if (k == word.size())
+            wholeWidth = width;
+        if (width > room)
             return true;
         if (k == word.size())
             return false;
@@ -597,7 +608,10 @@ void CPrintLayout::FitWord(const QString& text, Word& word, WordPlace& place) {
     const qsizetype rawLength = word.end - word.start;
     const int lineRoom = place.limit - place.lineStart;
     const bool longerThanLine = rawLength * avg > lineRoom;
-    if (WiderThan(rest, place.limit - placed(place.x), longerThanLine, lineRoom / avg + 1)) {
+    int wholeWidth = -1;
+    const qsizetype measured = rest.size();
+    if (WiderThan(rest, place.limit - placed(place.x), longerThanLine, lineRoom / avg + 1,
+                  wholeWidth)) {
         if (longerThanLine) {
             // Longer than a whole line: a piece that fills what is left of this line (or
             // of the next one when not a character is left here).
@@ -621,6 +635,9 @@ void CPrintLayout::FitWord(const QString& text, Word& word, WordPlace& place) {
     if (place.x == place.xStart && rest.startsWith(u' '))
         rest = rest.sliced(1);
     word.text = rest.toString();
+    // The word as measured whole, neither cut nor moved off its blank, needs no second
+    // measurement.
+    word.width = rest.size() == measured ? wholeWidth : -1;
     place.x = placed(place.x);
 }
 

@@ -2,6 +2,7 @@
 
 #include "print/printfonts.h"
 #include "print/printitem.h"
+#include "print/printitemlist.h"
 
 #include "model/pagesettings.h"
 
@@ -144,7 +145,9 @@ public:
 
     // The laid-out job, and its pages: the page being laid out (after the layout the last
     // one), the total the footer shows and the pages begun (measured ones too).
-    const std::vector<CPrintItem>& Items() const { return m_printItems; }
+    const CPrintItemList& ItemList() const { return m_printItems; }
+    // The items as print items of their own (a copy).
+    std::vector<CPrintItem> Items() const { return m_printItems.ToVector(); }
     void ClearItems() { m_printItems.clear(); }
     int LayoutPage() const { return m_nLayoutPage; }
     int PageCount() const { return m_nPageCount; }
@@ -199,6 +202,7 @@ private:
         qsizetype at = 0;
         qsizetype end = 0;
         bool endsStyle = false; // it took an end code: the base style follows it
+        int width = -1;         // the shown text's width once fitted, when already measured
     };
 
     // The words of text from place.x, as print_text and the choices lay them out. Returns
@@ -217,8 +221,12 @@ private:
     // line leaves it. Moves x to where the word stands.
     void FitWord(const QString& text, Word& word, WordPlace& place);
     // Whether the word, its codes stripped, is wider than room; a word longer than a line
-    // of lineChars characters is measured by growing prefixes.
-    bool WiderThan(QStringView word, int room, bool longerThanLine, qsizetype lineChars) const;
+    // of lineChars characters is measured by growing prefixes. wholeWidth takes the width of
+    // the whole word when it was measured, else -1.
+    bool WiderThan(QStringView word, int room, bool longerThanLine, qsizetype lineChars,
+                   int& wholeWidth) const;
+    // The width of a blank in the selected font, measured once per selection.
+    int BlankWidth();
     // The page is full: "more" text and a new page (measuring: the page only counted), and
     // the current style's font again. False after how.failureText when the "more" item could
     // not be added.
@@ -232,7 +240,7 @@ private:
     bool PrintSection(int type, const QString& path, int count);
 
     // The laid-out job.
-    std::vector<CPrintItem> m_printItems;
+    CPrintItemList m_printItems;
 
     int m_nCurStyle = kStyleNormal;
     int m_nBaseStyle = kStyleNormal;
@@ -258,6 +266,7 @@ private:
 
     // The device of the run in progress; null outside a run.
     PrintDevice* m_pDC = nullptr;
+    int m_nBlankWidth = -1; // BlankWidth's value for the font selected last; -1 unknown
     QString m_strTestDir;
     qsizetype m_nItemLimit = kDefaultItemLimit;
 };

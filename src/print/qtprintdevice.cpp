@@ -71,13 +71,13 @@ QtPrintDevice::QtPrintDevice(QPagedPaintDevice& device) : m_device(device) {
     } else if (auto* pdf = dynamic_cast<QPdfWriter*>(&device)) {
         pdf->setResolution(kResolution);
     }
-    m_defaultFont = FontFromLogFont(LogFont{}, &m_device, kResolution);
-    m_selected = m_defaultFont;
+    m_defaultFont.emplace(FontFromLogFont(LogFont{}, &m_device, kResolution), &m_device);
+    m_selected = &*m_defaultFont;
     if (!m_painter.begin(&m_device)) {
         m_failed = true;
         return;
     }
-    m_painter.setFont(m_selected);
+    m_painter.setFont(m_selected->font);
     // Pictures go out as the teacher drew them: a lossy encoding smears the few flat colours
     // of a classroom drawing.
     m_painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -99,42 +99,58 @@ int QtPrintDevice::Resolution() const {
 }
 
 bool QtPrintDevice::CreateFont(FontSlot slot, const LogFont& font) {
-    m_fonts[SlotIndex(slot)] = FontFromLogFont(font, &m_device, Resolution());
+    std::optional<MeasuredFont>& made = m_fonts[SlotIndex(slot)];
+    // The font in use stays in use until another is selected, even when its slot is made
+    // again.
+    if (made && m_selected == &*made) {
+        m_replaced.emplace(std::move(*made));
+        m_selected = &*m_replaced;
+    }
+    made.emplace(FontFromLogFont(font, &m_device, Resolution()), &m_device);
     return true;
 }
 
+void QtPrintDevice::Select(const MeasuredFont& font) {
+    m_selected = &font;
+    if (m_painter.isActive())
+        m_painter.setFont(font.font);
+}
+
 bool QtPrintDevice::SelectFont(FontSlot slot) {
-    const std::optional<QFont>& font = m_fonts[SlotIndex(slot)];
+    const std::optional<MeasuredFont>& font = m_fonts[SlotIndex(slot)];
     if (!font)
         return false;
-    m_selected = *font;
-    if (m_painter.isActive())
-        m_painter.setFont(m_selected);
+    Select(*font);
     return true;
 }
 
 void QtPrintDevice::DeleteFonts() {
+    Select(*m_defaultFont);
     m_fonts.fill(std::nullopt);
-    m_selected = m_defaultFont;
-    if (m_painter.isActive())
-        m_painter.setFont(m_selected);
 }
 
 PrintDevice::TextMetrics QtPrintDevice::Metrics() const {
-    const QFontMetrics fm(m_selected, &m_device);
+    const QFontMetrics& fm = m_selected->metrics;
     return {fm.height(), std::max(0, fm.leading()), fm.averageCharWidth(), fm.ascent()};
 }
 
 int QtPrintDevice::TextExtent(QStringView text) const {
-    return QFontMetrics(m_selected, &m_device).horizontalAdvance(text.toString());
+    QHash<QString, int>& widths = m_selected->widths;
+    QString key = text.toString();
+    if (const auto found = widths.constFind(key); found != widths.constEnd())
+        return *found;
+    const int width = m_selected->metrics.horizontalAdvance(key);
+    if (widths.size() >= kMaxCachedWidths)
+        widths.clear();
+    widths.insert(std::move(key), width);
+    return width;
 }
 
 bool QtPrintDevice::TextOut(int x, int y, QStringView text) {
     if (m_finished || Failed())
         return false;
     // Qt places text by its baseline; the callers give the top of the cell.
-    const int ascent = QFontMetrics(m_selected, &m_device).ascent();
-    m_painter.drawText(QPoint(x, y + ascent), text.toString());
+    m_painter.drawText(QPoint(x, y + m_selected->metrics.ascent()), text.toString());
     return !Failed();
 }
 

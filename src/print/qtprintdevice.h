@@ -3,7 +3,10 @@
 #include "print/printdevice.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -58,12 +61,27 @@ public:
     static QFont FontFromLogFont(const LogFont& font, const QPaintDevice* device, int resolution);
 
 private:
+    // A font with its metrics on the device and the widths measured in it so far: a layout
+    // measures the same words many times, and every measurement shapes the text anew.
+    struct MeasuredFont {
+        MeasuredFont(const QFont& f, const QPaintDevice* device) : font(f), metrics(f, device) {}
+        QFont font;
+        QFontMetrics metrics;
+        mutable QHash<QString, int> widths;
+    };
+    // Widths kept per font at most; past that the cache starts again, so a long text of
+    // words that never repeat costs no more memory than a page of them.
+    static constexpr qsizetype kMaxCachedWidths = 8192;
+
+    void Select(const MeasuredFont& font);
+
     QPagedPaintDevice& m_device;
     QPrinter* m_printer = nullptr; // m_device when it is a printer
     QPainter m_painter;
-    std::array<std::optional<QFont>, kFontSlotCount> m_fonts;
-    QFont m_defaultFont;
-    QFont m_selected;
+    std::array<std::optional<MeasuredFont>, kFontSlotCount> m_fonts;
+    std::optional<MeasuredFont> m_defaultFont;
+    std::optional<MeasuredFont> m_replaced;   // selected when its slot was made again
+    const MeasuredFont* m_selected = nullptr; // in m_fonts, m_defaultFont or m_replaced
     bool m_failed = false;
     bool m_finished = false;
 };

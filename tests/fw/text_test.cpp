@@ -33,6 +33,32 @@ TEST(Cp1252, UnmappableBecomesQuestionMark) {
     EXPECT_EQ(fw::Cp1252::encode(QString::fromUtf8("aΩ✓😀b")), QByteArray("a???b"));
 }
 
+TEST(Cp1252, WholeTextsEncodeAsTheirCharactersOneByOne) {
+    // Every UTF-16 unit, pairs of surrogates, lone ones at the end and in the middle: the
+    // text at once gives what each character (a pair as one) gives by itself.
+    auto oneByOne = [](const QString& text) {
+        QByteArray out;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                out += '?';
+                ++i;
+            } else {
+                out += fw::Cp1252::encodeChar(text[i].unicode());
+            }
+        }
+        return out;
+    };
+    QString every;
+    for (int c = 0; c <= 0xFFFF; ++c)
+        every += QChar(char16_t(c));
+    const QString texts[] = {every, QString::fromUtf8("\xf0\x9f\x98\x80x\xe2\x82\xac"),
+                             QString(QChar(0xD800)) + u'a' + QChar(0xDC00),
+                             QStringLiteral("plain") + QChar(0xD83D), QString()};
+    for (const QString& text : texts)
+        EXPECT_EQ(fw::Cp1252::encode(text), oneByOne(text)) << text.size();
+    EXPECT_EQ(fw::Cp1252::encode(texts[1]), QByteArray("?x\x80"));
+}
+
 TEST(CRandom, MatchesTheCLibrarySequence) {
     fw::CRandom r(1);
     const int expected[] = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464};

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -116,4 +118,118 @@ TEST_F(WholeFileWrite, PastTheFileSizeLimitTheWriteFailsInsteadOfEndingTheProgra
             std::_Exit(reported && contents() == "old contents" ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// ---------------------------------------------------------------------------------------
+// Deferred flushing: the same files, whole or not at all, one flush at the end.
+
+namespace {
+
+QFileDevice::Permissions PermissionsOf(const QString& path) {
+    return QFileInfo(path).permissions();
+}
+
+} // namespace
+
+TEST_F(WholeFileWrite, DeferredWritesMakeTheSameFilesAsImmediateOnes) {
+    const QString fresh = dir.filePath("fresh.dat");
+    const QString freshDeferred = dir.filePath("fresh-deferred.dat");
+    const QString kept = dir.filePath("kept.dat");
+    ASSERT_TRUE(QFile::copy(path, kept));
+    for (const QString& p : {path, kept})
+        ASSERT_TRUE(QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ReadGroup));
+
+    ASSERT_TRUE(fw::WriteWholeFile(fresh, QByteArray("one\r\ntwo\r\n")).ok());
+    ASSERT_TRUE(fw::WriteWholeFile(kept, QByteArray("replaced")).ok());
+    {
+        fw::DeferredSync sync;
+        EXPECT_EQ(fw::DeferredSync::Active(), &sync);
+        EXPECT_TRUE(fw::WriteWholeFile(freshDeferred, QByteArray("one\r\ntwo\r\n")).ok());
+        EXPECT_TRUE(fw::WriteWholeFile(path, QByteArray("replaced")).ok());
+        EXPECT_TRUE(sync.Finish().ok());
+    }
+    EXPECT_EQ(fw::DeferredSync::Active(), nullptr);
+    EXPECT_EQ(contents(), QByteArray("replaced"));
+    QFile f(freshDeferred);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("one\r\ntwo\r\n"));
+    // New files get what new files get; a replaced one keeps what it allowed.
+    EXPECT_EQ(PermissionsOf(freshDeferred), PermissionsOf(fresh));
+    EXPECT_EQ(PermissionsOf(path), PermissionsOf(kept));
+    EXPECT_EQ(files(), (QStringList{"fresh-deferred.dat", "fresh.dat", "kept.dat", "target.dat"}));
+}
+
+TEST_F(WholeFileWrite, DeferredFailuresKeepTheOldFileAndLeaveNothingBehind) {
+    const QString folder = dir.filePath("a-folder");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("a-folder"));
+    struct Case {
+        const char* name;
+        QString target;
+        qint64 sizeLimit; // 0: none
+        bool writerFails;
+        fw::WriteStep step;
+    };
+    const Case cases[] = {
+        {"full disk", path, 1000, false, fw::WriteStep::Write},
+        {"writer fails", path, 0, true, fw::WriteStep::Write},
+        {"folder at the path", folder, 0, false, fw::WriteStep::Open},
+        {"missing folder", dir.filePath("no/such/x.dat"), 0, false, fw::WriteStep::Open},
+    };
+    for (const Case& c : cases) {
+        fw::WriteOutcome outcome;
+        {
+            fw::DeferredSync sync;
+            std::optional<ScopedFileSizeLimit> limit;
+            if (c.sizeLimit > 0)
+                limit.emplace(c.sizeLimit);
+            outcome = fw::WriteWholeFile(c.target, [&c](QIODevice& device) {
+                device.write(QByteArray(5000, 'x')); // a short write is caught all the same
+                return c.writerFails ? fw::Status(fw::Error::invalidData(QStringLiteral("why")))
+                                     : fw::Status();
+            });
+            EXPECT_TRUE(sync.Finish().ok()) << c.name;
+        }
+        EXPECT_EQ(outcome.failed, c.step) << c.name;
+        EXPECT_EQ(contents(), QByteArray("old contents")) << c.name;
+        EXPECT_EQ(files(), QStringList{"target.dat"}) << c.name;
+        EXPECT_TRUE(QDir(folder).isEmpty()) << c.name;
+    }
+}
+
+TEST_F(WholeFileWrite, DeferringNestsAndWritesThroughALink) {
+    const QString link = dir.filePath("link.dat");
+    ASSERT_TRUE(QFile::link(path, link));
+    {
+        fw::DeferredSync outer;
+        {
+            fw::DeferredSync inner;
+            EXPECT_EQ(fw::DeferredSync::Active(), &inner);
+            EXPECT_TRUE(fw::WriteWholeFile(link, QByteArray("through the link")).ok());
+            EXPECT_TRUE(inner.Finish().ok());
+        }
+        EXPECT_EQ(fw::DeferredSync::Active(), &outer);
+    }
+    EXPECT_EQ(fw::DeferredSync::Active(), nullptr);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contents(), QByteArray("through the link"));
+}
+
+TEST(FileIds, NameOneFileUnderEverySpelling) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.dat");
+    const QString b = dir.filePath("b.dat");
+    for (const QString& p : {a, b}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(a, dir.filePath("link.dat")));
+    EXPECT_TRUE(fw::FileIdOf(a).has_value());
+    EXPECT_EQ(fw::FileIdOf(a), fw::FileIdOf(dir.filePath("link.dat")));
+    EXPECT_EQ(fw::FileIdOf(a), fw::FileIdOf(dir.path() + "/./a.dat"));
+    EXPECT_NE(fw::FileIdOf(a), fw::FileIdOf(b));
+    EXPECT_FALSE(fw::FileIdOf(dir.filePath("missing.dat")).has_value());
+    EXPECT_TRUE(fw::IsSameFile(a, dir.filePath("link.dat")));
+    EXPECT_FALSE(fw::IsSameFile(a, b));
+    EXPECT_FALSE(fw::IsSameFile(a, dir.filePath("missing.dat")));
 }

@@ -292,6 +292,31 @@ TEST(BatchScrambleTest, Table) {
     }
 }
 
+TEST(BatchScrambleTest, OfTheAboveAndBlankChoicesInAnyText) {
+    // Two long choices always swap, unless the second is blank or holds "OF THE ABOVE"
+    // once upper-cased.
+    const struct {
+        const char* second;
+        bool swaps;
+    } cases[] = {
+        {"xOF THE ABOVEx", false},
+        {"of the abov", true},
+        {"N\u00e9ither of the above", false},
+        {"P\u00e2t\u00e9", true},
+        {"\u00a0\u00a0\u00a0", false}, // long for the C library, blank all the same
+        {"\tof\tthe above", true},
+    };
+    for (const auto& c : cases) {
+        CChoiceQuestion::Choices choices = {"Cat", c.second, "", "", ""};
+        int answer = 0;
+        fw::CRandom::global().srand(3);
+        CBatchGenerator::ScrambleChoices(choices, answer);
+        EXPECT_EQ(choices[0], c.swaps ? QString(c.second) : QStringLiteral("Cat")) << c.second;
+        EXPECT_EQ(choices[1], c.swaps ? QStringLiteral("Cat") : QString(c.second)) << c.second;
+        EXPECT_EQ(answer, c.swaps ? 1 : 0) << c.second;
+    }
+}
+
 TEST(BatchScrambleTest, AnswerFollowsItsChoiceAndFixedChoicesStayOverManySeeds) {
     struct Original {
         CChoiceQuestion::Choices choices;

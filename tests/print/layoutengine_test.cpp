@@ -29,7 +29,7 @@ protected:
         m_dc->SetExternalLeading(leading);
         laytest::Prepare(m_layout, *m_dc, settings);
     }
-    const std::vector<CPrintItem>& items() const { return m_layout.Items(); }
+    std::vector<CPrintItem> items() const { return m_layout.Items(); }
 
     fw::RecordingMessageSink m_sink;
     fw::ScopedMessageSink m_scope{m_sink};
@@ -419,7 +419,7 @@ TEST_F(LayoutRoutines, SectionStartsANewPageUnlessFiveLinesRemain) {
             m_layout.start_secton(QStringLiteral("Earlier"), 0);
         m_layout.SetLine(c.line);
         m_layout.start_secton(QStringLiteral("Title"), 0);
-        const CPrintItem& title = items().back();
+        const CPrintItem title = items().back();
         EXPECT_EQ(title.m_nPage, c.page) << c.line;
         EXPECT_EQ(title.m_y, c.y) << c.line;
     }
@@ -484,20 +484,20 @@ TEST_F(LayoutRoutines, HeadingTextsAreCutToEndBeforeTheStudentFields) {
             EXPECT_TRUE(m_layout.print_heading()) << c.name;
             const int fields = c.horz == 600 ? 250 : 900;
             const int y = 40 + 20 * row;
-            const auto left = std::find_if(items().begin(), items().end(), [&](const auto& i) {
-                return i.m_y == y && i.m_x == 50;
-            });
-            ASSERT_NE(left, items().end()) << c.name << " row " << row;
+            const std::vector<CPrintItem> laid = items();
+            const auto left = std::find_if(
+                laid.begin(), laid.end(), [&](const auto& i) { return i.m_y == y && i.m_x == 50; });
+            ASSERT_NE(left, laid.end()) << c.name << " row " << row;
             EXPECT_EQ(left->m_strText, c.printed) << c.name << " row " << row;
             // A text that reached the fields ends a character (10) before them.
             if (left->m_strText != c.text) {
                 EXPECT_LE(50 + m_dc->TextExtent(left->m_strText) + 10, fields) << c.name;
             }
             EXPECT_LT(50 + m_dc->TextExtent(left->m_strText), fields) << c.name;
-            const auto field = std::find_if(items().begin(), items().end(), [&](const auto& i) {
+            const auto field = std::find_if(laid.begin(), laid.end(), [&](const auto& i) {
                 return i.m_y == y && i.m_x == fields;
             });
-            EXPECT_NE(field, items().end()) << c.name << " row " << row;
+            EXPECT_NE(field, laid.end()) << c.name << " row " << row;
         }
     }
 }

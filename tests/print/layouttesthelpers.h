@@ -93,7 +93,7 @@ struct LaidOut {
     bool ok = false;
     std::unique_ptr<FakePrintDevice> dc;
     std::unique_ptr<CPrintLayout> layout;
-    const std::vector<CPrintItem>& items() const { return layout->Items(); }
+    std::vector<CPrintItem> items() const { return layout->Items(); }
 };
 LaidOut LayOut(const CQxIdxDoc& doc, int horzRes = 600, int vertRes = 600, int leading = 0);
 

@@ -113,8 +113,8 @@ TEST_F(MatchingLayout, TheKeyShowsTheRowsTheTestPrintedTheAnswersIn) {
     // In the key: each question's letters at the left margin and its number; nothing right.
     int checked = 0;
     for (size_t i = 1; i + 1 < key.items().size(); i += 2) {
-        const CPrintItem& letters = key.items()[i];
-        const CPrintItem& number = key.items()[i + 1];
+        const CPrintItem letters = key.items()[i];
+        const CPrintItem number = key.items()[i + 1];
         ASSERT_EQ(letters.m_x, 50);
         ASSERT_EQ(number.m_y, letters.m_y);
         const QString q = number.m_strText.trimmed().chopped(1);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -88,6 +89,43 @@ TEST_F(PrintJobTest, EachPageDrawsOnlyItsItemsAndItsFooter) {
     EXPECT_FALSE(job.PrintPage(m_dc, 0));
     EXPECT_FALSE(job.PrintPage(m_dc, 10));
     EXPECT_TRUE(m_sink.empty());
+}
+
+TEST_F(PrintJobTest, EveryPageInAnyOrderDrawsWhatItsItemsSay) {
+    // Forty questions over many pages, drawn last page first: each page draws, in order,
+    // the items of its number from the first of them up to its break, then its footer.
+    CPageSettings s = laytest::CaseSettings();
+    s.m_nEssaySpace = 3;
+    s.m_nPageNumber = 1;
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("Question %1 {!b!}with{!e!} a few words to wrap").arg(i)
+              << QStringLiteral("answer");
+    Section(QStringLiteral(".001"), lines);
+    const std::unique_ptr<CQxIdxDoc> doc = Doc(s, {{kEssay, "E", ".001", 40}});
+    PrintJob job(*doc);
+    ASSERT_TRUE(job.Begin(m_dc));
+    ASSERT_GT(job.PageCount(), 5);
+    const std::vector<CPrintItem> items = job.Items();
+    for (int page = job.PageCount(); page >= 1; --page) {
+        QStringList expected;
+        auto item = std::find_if(items.begin(), items.end(),
+                                 [page](const CPrintItem& i) { return i.m_nPage == page; });
+        for (; item != items.end() && item->m_nPage == page && !item->IsPageBreak(); ++item)
+            expected << QStringLiteral("text p1 %1 %2 %3 '%4'")
+                            .arg(item->m_x)
+                            .arg(item->m_y)
+                            .arg(FakePrintDevice::SlotName(
+                                CPrintFonts::SlotForStyle(item->m_nStyle)))
+                            .arg(item->m_strText);
+        const size_t before = m_dc.Calls().size();
+        ASSERT_TRUE(job.PrintPage(m_dc, page));
+        QStringList drawn = Output(m_dc, before);
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_EQ(drawn.takeLast(),
+                  QStringLiteral("text p1 270 560 Normal '%1'").arg(job.FooterText(page)));
+        EXPECT_EQ(drawn, expected) << page;
+    }
 }
 
 TEST_F(PrintJobTest, ReplayingAPageDrawsTheSameAndAddsNothing) {

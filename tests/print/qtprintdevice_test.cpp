@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 using Slot = PrintDevice::FontSlot;
 using printtest::Font;
@@ -166,6 +167,61 @@ TEST(QtPrintDevice, PageSizeFontsAndMetricsAt600Dpi) {
     dc.DeleteFonts();
     EXPECT_EQ(dc.Metrics(), defaults);
     EXPECT_FALSE(dc.SelectFont(Slot::Bold));
+    EXPECT_TRUE(dc.Finish());
+}
+
+// Widths are kept per font once measured: every measurement, in whichever slot, repeated or
+// past what is kept, is the width a fresh measurement in that font gives.
+TEST(QtPrintDevice, RemeasuredTextsGiveFreshMeasurementsInEverySlot) {
+    QTemporaryDir dir;
+    auto writer = Writer(dir.filePath("widths.pdf"));
+    QtPrintDevice dc(*writer);
+    ASSERT_FALSE(dc.Failed());
+    const struct {
+        Slot slot;
+        LogFont font;
+    } made[] = {{Slot::Normal, Font("Liberation Serif", -50)},
+                {Slot::Bold, Font("Liberation Serif", -50, 700)},
+                {Slot::Script, Font("Liberation Sans", -30)}};
+    std::vector<QFontMetrics> fresh;
+    for (const auto& s : made) {
+        ASSERT_TRUE(dc.CreateFont(s.slot, s.font));
+        fresh.emplace_back(QtPrintDevice::FontFromLogFont(s.font, writer.get(), 600), writer.get());
+    }
+    QStringList texts = {"", " ", "a", "Quendrix", "WWWW", "fi ligature?", "Caf\u00e9"};
+    for (int i = 0; i < 10000; ++i) // more than a font keeps
+        texts << QStringLiteral("w%1").arg(i);
+    for (int round = 0; round < 2; ++round) {
+        for (size_t k = 0; k < std::size(made); ++k) {
+            ASSERT_TRUE(dc.SelectFont(made[k].slot));
+            EXPECT_EQ(dc.Metrics().ascent, fresh[k].ascent());
+            for (const QString& text : texts)
+                ASSERT_EQ(dc.TextExtent(text), fresh[k].horizontalAdvance(text))
+                    << text.toStdString() << " slot " << k << " round " << round;
+        }
+    }
+    EXPECT_TRUE(dc.Finish());
+}
+
+// A slot made again while its font is in use leaves that font in use until the next
+// selection, as a device that holds fonts by slot does.
+TEST(QtPrintDevice, ASlotMadeAgainKeepsItsOldFontInUseUntilSelected) {
+    QTemporaryDir dir;
+    auto writer = Writer(dir.filePath("remade.pdf"));
+    QtPrintDevice dc(*writer);
+    const int defaultWidth = dc.TextExtent(u"MMMM");
+    ASSERT_TRUE(dc.CreateFont(Slot::Normal, Font("Liberation Serif", -50)));
+    ASSERT_TRUE(dc.SelectFont(Slot::Normal));
+    const int small = dc.TextExtent(u"MMMM");
+    const PrintDevice::TextMetrics smallMetrics = dc.Metrics();
+    ASSERT_TRUE(dc.CreateFont(Slot::Normal, Font("Liberation Serif", -100)));
+    EXPECT_EQ(dc.TextExtent(u"MMMM"), small);
+    EXPECT_EQ(dc.Metrics(), smallMetrics);
+    ASSERT_TRUE(dc.SelectFont(Slot::Normal));
+    EXPECT_GT(dc.TextExtent(u"MMMM"), small * 3 / 2);
+    EXPECT_TRUE(dc.TextOut(0, 0, u"big"));
+    dc.DeleteFonts();
+    EXPECT_EQ(dc.TextExtent(u"MMMM"), defaultWidth);
     EXPECT_TRUE(dc.Finish());
 }
 

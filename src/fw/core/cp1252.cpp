@@ -38,18 +38,24 @@ char Cp1252::encodeChar(char32_t c) {
 }
 
 QByteArray Cp1252::encode(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
+    // One byte a character at most: written in place, cut to what was written.
     const qsizetype n = text.size();
+    QByteArray out(n, Qt::Uninitialized);
+    const auto* src = reinterpret_cast<const char16_t*>(text.utf16());
+    char* const begin = out.data();
+    char* dst = begin;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
-            out.append('?');
+        const char16_t c = src[i];
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            *dst++ = static_cast<char>(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1])) {
+            *dst++ = '?';
             ++i;
-            continue;
+        } else {
+            *dst++ = encodeChar(c);
         }
-        out.append(encodeChar(c.unicode()));
     }
+    out.truncate(dst - begin);
     return out;
 }
 

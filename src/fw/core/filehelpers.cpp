@@ -119,12 +119,18 @@ QStringList ListFiles(const QString& dir, const QString& pattern, Qt::CaseSensit
 }
 
 bool IsSameFile(const QString& a, const QString& b) {
-    struct stat sa {};
-    struct stat sb {};
-    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 ||
-        ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+    const std::optional<FileId> ia = FileIdOf(a);
+    if (!ia)
         return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    const std::optional<FileId> ib = FileIdOf(b);
+    return ib && *ia == *ib;
+}
+
+std::optional<FileId> FileIdOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileId{quint64(st.st_dev), quint64(st.st_ino)};
 }
 
 QString FileNamePart(const QString& path) {

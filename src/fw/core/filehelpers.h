@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QFile;
 class QIODevice;
@@ -36,6 +37,15 @@ QStringList ListFiles(const QString& dir, const QString& pattern, Qt::CaseSensit
 // True when both paths name one existing file (same device and inode): a case-folding
 // mount or a link can make two spellings one file.
 bool IsSameFile(const QString& a, const QString& b);
+
+// Which file a path names (device and inode), for comparing one path with many; none when
+// nothing exists there.
+struct FileId {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+std::optional<FileId> FileIdOf(const QString& path);
 
 // The path as given when it exists; otherwise the first entry of its folder whose name
 // equals the file name ignoring case (files made on Windows); otherwise the path as given.

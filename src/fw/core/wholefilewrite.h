@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -33,7 +34,8 @@ struct WriteOutcome {
 // write returned success, every write to the device it got reached the file whole, and the
 // commit worked; otherwise it is removed and the old file is whole. A write to that device
 // that the disk does not take whole fails, and the failure stands even when write ignores
-// it. Creates no folder.
+// it. The file is flushed to the disk before it replaces path, unless a DeferredSync is
+// active. Creates no folder.
 WriteOutcome WriteWholeFile(const QString& path, const std::function<Status(QIODevice&)>& write);
 
 // WriteWholeFile of the given bytes.
@@ -43,5 +45,34 @@ WriteOutcome WriteWholeFile(const QString& path, const QByteArray& bytes);
 // fails like a write to a full disk and is reported, instead of ending the program with
 // every unsaved window. Called once at start, before any file is written.
 void IgnoreFileSizeSignal();
+
+// While one is alive, WriteWholeFile on its thread leaves flushing to the disk to Finish:
+// each file is still written to a temporary file and renamed over its path only when
+// whole, so it is never seen half written, but one flush at the end stands for the flush
+// of every file. Meant for runs that write many files anew and report them written only
+// after Finish succeeded: a crash before that may lose the run's files (not any other
+// file), and the run had not said it was done. A symbolic link at a path is written
+// through as without deferring.
+class DeferredSync {
+public:
+    DeferredSync();
+    // Stops deferring; flushes nothing (what was not finished is left to the system).
+    ~DeferredSync();
+    DeferredSync(const DeferredSync&) = delete;
+    DeferredSync& operator=(const DeferredSync&) = delete;
+
+    // Flushes the file systems of every folder written to since the start or the last
+    // Finish to the disk. Fails (FileError) when a folder cannot be opened or flushed.
+    Status Finish();
+
+    // The active one of this thread, or null.
+    static DeferredSync* Active();
+    // Notes a folder written to.
+    void Written(const QString& folder);
+
+private:
+    DeferredSync* m_outer;
+    QStringList m_folders;
+};
 
 } // namespace fw

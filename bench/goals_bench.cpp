@@ -1,0 +1,571 @@
+// The program's speed and memory goals in one run, each as a ratio to its floor measured in
+// turn in the same process (absolute times vary between runs far more than ratios):
+//   Goal/Batch          99 batch tests of a 6 x 200 test    vs a plain copy of the output
+//                       (and vs write + fsync + rename of the same files)   ratio <= 3
+//   Goal/LayoutOnQt     layout of 1,000 questions on the Qt (PDF) device
+//                       vs the same layout on the fixed-metric device        ratio <= 4, <= 100 ms
+//   Goal/PrintPdf       print of a test to PDF vs QPainter drawing its items ratio <= 2
+//   Goal/Save           save of 6 x 1,000 questions vs write + fsync + rename of the bytes <= 3
+//   Goal/PeakMemory     peak memory of open + layout of 100,000 questions / their files <= 8
+// then the time of open, save, layout, print and batch from 100 to 100,000 questions, with
+// the exponent of a log-log fit of time against questions printed at the end (<= 1.1).
+// Run by hand: ./build/bench/goals_bench (several minutes; --benchmark_filter to pick).
+#include "support/benchtest.h"
+
+#include "fw/core/clock.h"
+#include "fw/core/filehelpers.h"
+#include "model/batchgenerator.h"
+#include "model/qxidxdoc.h"
+#include "model/sectiondoc.h"
+#include "print/fakeprintdevice.h"
+#include "print/printjob.h"
+#include "print/printlayout.h"
+#include "print/qtprintdevice.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// A saved test of six sections holding `questions` questions in all, with a normal font,
+// made once per size for the whole run.
+struct Fixture {
+    QTemporaryDir dir;
+    QString index;
+    qint64 fileBytes = 0;
+};
+
+Fixture& FixtureOf(int questions) {
+    static std::map<int, std::unique_ptr<Fixture>> made;
+    std::unique_ptr<Fixture>& f = made[questions];
+    if (f)
+        return *f;
+    f = std::make_unique<Fixture>();
+    std::array<int, 6> counts{};
+    for (int t = 0; t < 6; ++t)
+        counts[size_t(t)] = questions / 6 + (t < questions % 6 ? 1 : 0);
+    CQxIdxDoc test;
+    benchtest::MakeSixSectionTest(f->dir.path() + u'/', "BIG", counts, test);
+    CPageSettings settings;
+    test.GetPageSettings(settings);
+    settings.m_fonts[CPageSettings::kNormalFont].SetFaceName("Liberation Serif");
+    settings.m_fonts[CPageSettings::kNormalFont].lfHeight = -50;
+    settings.m_strTitle = "Benchmark";
+    test.SetPageSettings(settings);
+    f->index = f->dir.filePath("BIG.idx");
+    test.OnSaveDocument(f->index);
+    for (const QFileInfo& info : QDir(f->dir.path()).entryInfoList(QDir::Files))
+        f->fileBytes += info.size();
+    return *f;
+}
+
+std::unique_ptr<CQxIdxDoc> OpenTest(const Fixture& f) {
+    auto test = std::make_unique<CQxIdxDoc>();
+    test->OnOpenDocument(f.index);
+    return test;
+}
+
+std::vector<std::unique_ptr<CSectionDoc>> OpenSections(const CQxIdxDoc& test) {
+    std::vector<std::unique_ptr<CSectionDoc>> docs;
+    for (const auto& section : test.Sections()) {
+        docs.push_back(CSectionDoc::Create(section->GetType(), test.GetSectionPath(*section)));
+        docs.back()->LoadFile(section->GetCount());
+    }
+    return docs;
+}
+
+void SetPdfPage(QPdfWriter& writer) {
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+}
+
+// ---------------------------------------------------------------------------------------
+// Floors
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteFd(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t w = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (w <= 0)
+            return;
+        done += w;
+    }
+}
+
+// What cp does without cloning: read each file, write it anew.
+void PlainCopy(const QStringList& sources, const QString& folder) {
+    for (const QString& src : sources) {
+        const QByteArray bytes = ReadAll(src);
+        const QByteArray to = QFile::encodeName(folder + u'/' + fw::FileNamePart(src));
+        const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        WriteFd(fd, bytes);
+        ::close(fd);
+    }
+}
+
+// Each file as a careful writer replaces it: a temporary file, written, flushed, renamed.
+void WriteSyncRename(const std::vector<std::pair<QString, QByteArray>>& files) {
+    for (const auto& [path, bytes] : files) {
+        const QByteArray to = QFile::encodeName(path);
+        const QByteArray temp = to + ".tmp";
+        const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        WriteFd(fd, bytes);
+        ::fdatasync(fd);
+        ::close(fd);
+        ::rename(temp.constData(), to.constData());
+    }
+}
+
+std::vector<std::pair<QString, QByteArray>> FilesIn(const QStringList& paths,
+                                                    const QString& folder) {
+    std::vector<std::pair<QString, QByteArray>> files;
+    for (const QString& path : paths)
+        files.emplace_back(folder + u'/' + fw::FileNamePart(path), ReadAll(path));
+    return files;
+}
+
+// The items of a laid-out job drawn straight with QPainter: each style's font, the
+// baseline under the given top, a new page at each page break.
+void DrawItems(const std::vector<CPrintItem>& items, const std::map<int, QFont>& fonts,
+               const QString& pdf) {
+    QPdfWriter writer(pdf);
+    SetPdfPage(writer);
+    writer.setResolution(QtPrintDevice::kResolution);
+    QPainter painter(&writer);
+    std::map<int, int> ascents;
+    for (const auto& [style, font] : fonts)
+        ascents[style] = QFontMetrics(font, &writer).ascent();
+    int style = -100;
+    int page = 1;
+    for (const CPrintItem& item : items) {
+        if (item.m_nPage != page) {
+            writer.newPage();
+            page = item.m_nPage;
+        }
+        if (item.IsPageBreak() || item.m_nStyle == kStyleBitmap)
+            continue;
+        if (item.m_nStyle != style) {
+            style = item.m_nStyle;
+            const auto font = fonts.find(style);
+            painter.setFont(font != fonts.end() ? font->second : fonts.at(kStyleNormal));
+        }
+        painter.drawText(QPoint(item.m_x, item.m_y + ascents[style]), item.m_strText);
+    }
+    painter.end();
+}
+
+std::map<int, QFont> FontsOfStyles(const CQxIdxDoc& test, const QPaintDevice& device) {
+    CPageSettings settings;
+    test.GetPageSettings(settings);
+    FakePrintDevice dc;
+    CPrintFonts fonts;
+    create_print_fonts(dc, fonts, settings);
+    std::map<int, QFont> out;
+    for (int style : {kStyleNormal, kStyleUnderline, kStyleBold, kStyleItalic, kStyleInstructions,
+                      kStyleSubscript, kStyleSuperscript, kStyleHeading})
+        out[style] = QtPrintDevice::FontFromLogFont(fonts.Font(CPrintFonts::SlotForStyle(style)),
+                                                    &device, QtPrintDevice::kResolution);
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------
+// What the program does
+
+// Print as the program prints: laid out on a stand-in of the page, drawn into the PDF.
+int PrintToPdf(const CQxIdxDoc& test, const QString& pdf) {
+    PrintJob job(test);
+    QBuffer discard;
+    discard.open(QIODevice::WriteOnly);
+    QPdfWriter standIn(&discard);
+    SetPdfPage(standIn);
+    QtPrintDevice measuring(standIn);
+    if (!job.Begin(measuring))
+        return 0;
+    QPdfWriter writer(pdf);
+    SetPdfPage(writer);
+    QtPrintDevice device(writer);
+    job.Print(device, 1, job.PageCount());
+    const int pages = job.PageCount();
+    job.End(device);
+    device.Finish();
+    return pages;
+}
+
+size_t LayOutOnQt(const CQxIdxDoc& test) {
+    QBuffer discard;
+    discard.open(QIODevice::WriteOnly);
+    QPdfWriter standIn(&discard);
+    SetPdfPage(standIn);
+    QtPrintDevice dc(standIn);
+    CPrintLayout layout;
+    layout.print_test(dc, test);
+    return layout.Items().size();
+}
+
+size_t LayOutOnFake(const CQxIdxDoc& test) {
+    FakePrintDevice dc(4800, 6300);
+    CPrintLayout layout;
+    layout.print_test(dc, test);
+    return layout.Items().size();
+}
+
+void SaveAll(CQxIdxDoc& test, std::vector<std::unique_ptr<CSectionDoc>>& docs) {
+    for (auto& doc : docs)
+        doc->SaveFile();
+    test.OnSaveDocument(test.GetPathName());
+}
+
+QStringList TestFiles(const Fixture& f) {
+    QStringList paths;
+    for (const QFileInfo& info : QDir(f.dir.path()).entryInfoList({"BIG.*"}, QDir::Files))
+        paths << info.filePath();
+    return paths;
+}
+
+// ---------------------------------------------------------------------------------------
+// The goals
+
+void BM_GoalBatch(benchmark::State& state) {
+    const int questions = int(state.range(0));
+    const int tests = int(state.range(1));
+    Fixture& f = FixtureOf(questions);
+    const std::unique_ptr<CQxIdxDoc> test = OpenTest(f);
+    fw::FakeClock clock(1700000000);
+    fw::ScopedClock clockScope(clock);
+    const std::vector<int> counts(6, std::max(1, questions / 8));
+    CBatchGenerator generator(*test);
+    const CBatchGenerator::Outcome first = generator.GenerateBatch(tests, counts, true, true);
+    if (!first.Complete()) {
+        state.SkipWithError("generation failed");
+        return;
+    }
+    QTemporaryDir copies;
+    QTemporaryDir synced;
+    const auto files = FilesIn(first.written, synced.path());
+    qint64 bytes = 0;
+    for (const auto& file : files)
+        bytes += file.second.size();
+    double ours = 0, copy = 0, sync = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(generator.GenerateBatch(tests, counts, true, true));
+        const auto t1 = Clock::now();
+        PlainCopy(first.written, copies.path());
+        const auto t2 = Clock::now();
+        WriteSyncRename(files);
+        const auto t3 = Clock::now();
+        ours += Seconds(t0, t1);
+        copy += Seconds(t1, t2);
+        sync += Seconds(t2, t3);
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    state.counters["ratio_to_copy"] = ours / copy;
+    state.counters["ratio_to_write_fsync_rename"] = ours / sync;
+    state.counters["files"] = double(files.size());
+    state.counters["MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_GoalBatch)
+    ->Name("Goal/Batch")
+    ->Args({1200, 99})
+    ->ArgNames({"questions", "tests"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+void BM_GoalLayoutOnQt(benchmark::State& state) {
+    Fixture& f = FixtureOf(int(state.range(0)));
+    const std::unique_ptr<CQxIdxDoc> test = OpenTest(f);
+    double ours = 0, fake = 0;
+    size_t items = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        items = LayOutOnQt(*test);
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(LayOutOnFake(*test));
+        const auto t2 = Clock::now();
+        ours += Seconds(t0, t1);
+        fake += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    state.counters["ratio_to_fake_device"] = ours / fake;
+    state.counters["items"] = double(items);
+}
+BENCHMARK(BM_GoalLayoutOnQt)
+    ->Name("Goal/LayoutOnQt")
+    ->Arg(1000)
+    ->ArgName("questions")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
+
+void BM_GoalPrintPdf(benchmark::State& state) {
+    Fixture& f = FixtureOf(int(state.range(0)));
+    const std::unique_ptr<CQxIdxDoc> test = OpenTest(f);
+    QTemporaryDir out;
+    std::vector<CPrintItem> items;
+    {
+        QBuffer discard;
+        discard.open(QIODevice::WriteOnly);
+        QPdfWriter standIn(&discard);
+        SetPdfPage(standIn);
+        QtPrintDevice dc(standIn);
+        PrintJob job(*test);
+        job.Begin(dc);
+        items = job.Items();
+        job.End(dc);
+    }
+    QPdfWriter probe(out.filePath("probe.pdf"));
+    probe.setResolution(QtPrintDevice::kResolution);
+    const std::map<int, QFont> fonts = FontsOfStyles(*test, probe);
+    double ours = 0, floor = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        pages = PrintToPdf(*test, out.filePath("ours.pdf"));
+        const auto t1 = Clock::now();
+        DrawItems(items, fonts, out.filePath("floor.pdf"));
+        const auto t2 = Clock::now();
+        ours += Seconds(t0, t1);
+        floor += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    state.counters["ratio_to_qpainter"] = ours / floor;
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_GoalPrintPdf)
+    ->Name("Goal/PrintPdf")
+    ->Arg(1000)
+    ->Arg(100000)
+    ->ArgName("questions")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_GoalSave(benchmark::State& state) {
+    Fixture& f = FixtureOf(int(state.range(0)));
+    const std::unique_ptr<CQxIdxDoc> test = OpenTest(f);
+    std::vector<std::unique_ptr<CSectionDoc>> docs = OpenSections(*test);
+    QTemporaryDir plain;
+    const auto files = FilesIn(TestFiles(f), plain.path());
+    double ours = 0, floor = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        SaveAll(*test, docs);
+        const auto t1 = Clock::now();
+        WriteSyncRename(files);
+        const auto t2 = Clock::now();
+        ours += Seconds(t0, t1);
+        floor += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    state.counters["ratio_to_write_fsync_rename"] = ours / floor;
+}
+BENCHMARK(BM_GoalSave)
+    ->Name("Goal/Save")
+    ->Arg(6000)
+    ->ArgName("questions")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
+
+long StatusKiB(const char* field) {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long value = -1;
+    const size_t n = std::strlen(field);
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, field, n) == 0)
+            value = std::atol(line + n);
+    std::fclose(status);
+    return value;
+}
+
+// In a child process, so the heap starts as it is now and the peak is this work's alone.
+void BM_GoalPeakMemory(benchmark::State& state) {
+    Fixture& f = FixtureOf(int(state.range(0)));
+    double peakKiB = 0;
+    for (auto _ : state) {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            // Resets the peak to what is resident now.
+            if (FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
+                std::fputs("5", clear);
+                std::fclose(clear);
+            }
+            const long before = StatusKiB("VmRSS:");
+            {
+                const std::unique_ptr<CQxIdxDoc> test = OpenTest(f);
+                benchmark::DoNotOptimize(LayOutOnFake(*test));
+            }
+            const long growth = StatusKiB("VmHWM:") - before;
+            WriteFd(pipeFds[1], QByteArray::number(qlonglong(growth)));
+            ::_exit(0);
+        }
+        ::close(pipeFds[1]);
+        QByteArray got;
+        char buffer[64];
+        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+            got.append(buffer, n);
+        ::close(pipeFds[0]);
+        ::waitpid(child, nullptr, 0);
+        peakKiB = got.toDouble();
+    }
+    state.counters["peak_MiB"] = peakKiB / 1024;
+    state.counters["files_MiB"] = double(f.fileBytes) / (1024 * 1024);
+    state.counters["ratio_to_files"] = peakKiB * 1024 / double(f.fileBytes);
+}
+BENCHMARK(BM_GoalPeakMemory)
+    ->Name("Goal/PeakMemory")
+    ->Arg(100000)
+    ->ArgName("questions")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// ---------------------------------------------------------------------------------------
+// Growth: seconds per run against questions, one series per operation.
+
+std::map<std::string, std::map<int, double>>& Growth() {
+    static std::map<std::string, std::map<int, double>> series;
+    return series;
+}
+
+template <class Run> void TimeGrowth(benchmark::State& state, const char* name, Run run) {
+    const int questions = int(state.range(0));
+    double total = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        run(questions);
+        const double s = Seconds(t0, Clock::now());
+        total += s;
+        state.SetIterationTime(s);
+    }
+    Growth()[name][questions] = total / double(state.iterations());
+    state.counters["us_per_question"] = total / double(state.iterations()) / questions * 1e6;
+}
+
+void BM_GrowthOpen(benchmark::State& state) {
+    TimeGrowth(state, "open", [](int questions) {
+        const Fixture& f = FixtureOf(questions);
+        const std::unique_ptr<CQxIdxDoc> test = OpenTest(f);
+        benchmark::DoNotOptimize(OpenSections(*test));
+    });
+}
+
+void BM_GrowthSave(benchmark::State& state) {
+    const Fixture& f = FixtureOf(int(state.range(0)));
+    const std::unique_ptr<CQxIdxDoc> test = OpenTest(f);
+    std::vector<std::unique_ptr<CSectionDoc>> docs = OpenSections(*test);
+    TimeGrowth(state, "save", [&](int) { SaveAll(*test, docs); });
+}
+
+void BM_GrowthLayout(benchmark::State& state) {
+    const Fixture& f = FixtureOf(int(state.range(0)));
+    const std::unique_ptr<CQxIdxDoc> test = OpenTest(f);
+    TimeGrowth(state, "layout", [&](int) { benchmark::DoNotOptimize(LayOutOnQt(*test)); });
+}
+
+void BM_GrowthPrint(benchmark::State& state) {
+    const Fixture& f = FixtureOf(int(state.range(0)));
+    const std::unique_ptr<CQxIdxDoc> test = OpenTest(f);
+    QTemporaryDir out;
+    TimeGrowth(state, "print",
+               [&](int) { benchmark::DoNotOptimize(PrintToPdf(*test, out.filePath("t.pdf"))); });
+}
+
+void BM_GrowthBatch(benchmark::State& state) {
+    const Fixture& f = FixtureOf(int(state.range(0)));
+    const std::unique_ptr<CQxIdxDoc> test = OpenTest(f);
+    fw::FakeClock clock(1700000000);
+    fw::ScopedClock clockScope(clock);
+    const std::vector<int> counts(6, std::max(1, int(state.range(0)) / 8));
+    CBatchGenerator generator(*test);
+    TimeGrowth(state, "batch", [&](int) {
+        benchmark::DoNotOptimize(generator.GenerateBatch(3, counts, true, true));
+    });
+}
+
+void GrowthSizes(benchmark::internal::Benchmark* b) {
+    for (int n : {100, 1000, 10000, 100000})
+        b->Arg(n);
+    b->ArgName("questions")->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_GrowthOpen)->Name("Growth/Open")->Apply(GrowthSizes)->Iterations(3);
+BENCHMARK(BM_GrowthSave)->Name("Growth/Save")->Apply(GrowthSizes)->Iterations(3);
+BENCHMARK(BM_GrowthLayout)->Name("Growth/Layout")->Apply(GrowthSizes)->Iterations(2);
+BENCHMARK(BM_GrowthPrint)->Name("Growth/Print")->Apply(GrowthSizes)->Iterations(1);
+BENCHMARK(BM_GrowthBatch)->Name("Growth/Batch")->Apply(GrowthSizes)->Iterations(2);
+
+// Slope of log(seconds) against log(questions), least squares.
+double Exponent(const std::map<int, double>& points) {
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    const double n = double(points.size());
+    for (const auto& [questions, seconds] : points) {
+        const double x = std::log(double(questions));
+        const double y = std::log(std::max(seconds, 1e-9));
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double d = n * sxx - sx * sx;
+    return d != 0 ? (n * sxy - sx * sy) / d : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchtest::RunBenchmarksInApp(argc, argv);
+    if (!Growth().empty()) {
+        std::printf(
+            "\nGrowth from the fewest to the most questions (log-log slope; goal <= 1.1)\n");
+        for (const auto& [name, points] : Growth())
+            if (points.size() >= 2)
+                std::printf("  %-8s exponent %.2f over %zu sizes\n", name.c_str(), Exponent(points),
+                            points.size());
+    }
+    return 0;
+}
