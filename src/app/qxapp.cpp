@@ -31,7 +31,7 @@
 #include "fw/ui/filedialogprompter.h"
 #include "fw/ui/helpbook.h"
 #include "fw/ui/helpservice.h"
-#include "fw/ui/helpwindow.h"
+#include "fw/ui/ondemandhelpwindow.h"
 #include "fw/ui/mdidoctemplate.h"
 #include "fw/ui/messageboxsink.h"
 #include "fw/ui/singleinstance.h"
@@ -507,7 +507,7 @@ int CQxApp::Run(int argc, char** argv) {
     fw::FilePrompter::install(&prompter);
     DialogSpellPrompt spellPrompt;
     ScopedSpellPrompt scopedSpellPrompt(spellPrompt);
-    fw::HelpWindow help{fw::HelpBook(QStringLiteral(":/help"))};
+    fw::OnDemandHelpWindow help(QStringLiteral(":/help"));
     fw::ScopedHelpService scopedHelp(help);
 
     Options options;

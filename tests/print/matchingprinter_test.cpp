@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -88,10 +89,11 @@ protected:
                               .arg(item.m_y);
         return labels;
     }
-    static const CPrintItem* Find(const std::vector<CPrintItem>& items, const QString& text) {
+    static std::optional<CPrintItem> Find(const std::vector<CPrintItem>& items,
+                                          const QString& text) {
         const auto it = std::find_if(items.begin(), items.end(),
                                      [&](const CPrintItem& i) { return i.m_strText == text; });
-        return it == items.end() ? nullptr : &*it;
+        return it == items.end() ? std::nullopt : std::optional<CPrintItem>(*it);
     }
 };
 
@@ -145,8 +147,8 @@ TEST_F(MatchingLayout, ThirtyRowsAreLetteredOnWithTwoLettersOneCharacterLeft) {
                         .arg(CMatchingPrinter::RowLetters(row))
                         .arg((6 + row) * 20);
     EXPECT_EQ(RowLabels(laid.items()), expected);
-    const CPrintItem* aa = Find(laid.items(), "AA.");
-    const CPrintItem* z = Find(laid.items(), "Z.");
+    const std::optional<CPrintItem> aa = Find(laid.items(), "AA.");
+    const std::optional<CPrintItem> z = Find(laid.items(), "Z.");
     ASSERT_TRUE(aa && z);
     EXPECT_EQ(z->m_x, 290);
     EXPECT_EQ(aa->m_x, 280);
@@ -181,7 +183,7 @@ TEST_F(MatchingLayout, TallLeftRowsRaiseTheReserveSoTheRightColumnBreaksEarlier)
     const QStringList labels = RowLabels(laid.items());
     EXPECT_TRUE(labels.contains("S.@1,480")) << labels.join(' ').toStdString();
     EXPECT_TRUE(labels.contains("T.@2,40")) << labels.join(' ').toStdString();
-    const CPrintItem* six = Find(laid.items(), " 6. ");
+    const std::optional<CPrintItem> six = Find(laid.items(), " 6. ");
     ASSERT_TRUE(six);
     EXPECT_EQ(six->m_nPage, 2);
     EXPECT_EQ(six->m_y, 40);
@@ -198,7 +200,7 @@ TEST_F(MatchingLayout, ARowThatWouldCrossThePageEndMovesWholeWithItsColumn) {
     const QStringList labels = RowLabels(laid.items());
     EXPECT_TRUE(labels.contains("S.@1,480")) << labels.join(' ').toStdString();
     EXPECT_TRUE(labels.contains("T.@2,40")) << labels.join(' ').toStdString();
-    EXPECT_EQ(Find(laid.items(), "(MORE)"), nullptr);
+    EXPECT_FALSE(Find(laid.items(), "(MORE)"));
     int lines = 0;
     for (const CPrintItem& item : laid.items()) {
         if (item.m_x == 330 && item.m_strText.size() == 15) {
@@ -218,8 +220,8 @@ TEST_F(MatchingLayout, ARowTallerThanAPageIsTakenOnAFreshPageAndBreaksWithMore) 
     pairs[0].first = words.join(u' ');
     const laytest::LaidOut laid = Lay(pairs, 3);
     ASSERT_TRUE(laid.ok);
-    EXPECT_NE(Find(laid.items(), "(MORE)"), nullptr);
-    ASSERT_NE(Find(laid.items(), " 2. "), nullptr);
+    EXPECT_TRUE(Find(laid.items(), "(MORE)"));
+    ASSERT_TRUE(Find(laid.items(), " 2. "));
     for (const CPrintItem& item : laid.items())
         EXPECT_TRUE(item.IsPageBreak() || (item.m_y >= 0 && item.m_y + 20 <= 600))
             << item.ToLine().toStdString();

@@ -7,7 +7,9 @@
 #include "print/dibreader.h"
 #include "print/layouttesthelpers.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QFile>
 #include <QPageLayout>
@@ -19,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -310,6 +315,97 @@ TEST_F(PrintToPdf, PicturesAreStoredLosslessly) {
             worst = std::max(worst, d);
         }
     EXPECT_EQ(changed, 0) << "largest change " << worst;
+}
+
+// The Qt device asked the plain way: a fresh QFontMetrics for every measurement, the
+// selected font kept as a copy. Drawing goes to the real device.
+class FreshlyMeasuringDevice : public PrintDevice {
+public:
+    explicit FreshlyMeasuringDevice(QPagedPaintDevice& paged)
+        : m_paged(paged), m_drawing(paged),
+          m_default(QtPrintDevice::FontFromLogFont(LogFont{}, &paged, 600)), m_selected(m_default) {
+    }
+
+    int HorzRes() const override { return m_drawing.HorzRes(); }
+    int VertRes() const override { return m_drawing.VertRes(); }
+    int Resolution() const override { return m_drawing.Resolution(); }
+    bool CreateFont(FontSlot slot, const LogFont& font) override {
+        m_fonts[size_t(slot)] = QtPrintDevice::FontFromLogFont(font, &m_paged, 600);
+        return m_drawing.CreateFont(slot, font);
+    }
+    bool SelectFont(FontSlot slot) override {
+        if (!m_fonts[size_t(slot)])
+            return false;
+        m_selected = *m_fonts[size_t(slot)];
+        return m_drawing.SelectFont(slot);
+    }
+    void DeleteFonts() override {
+        m_fonts.fill(std::nullopt);
+        m_selected = m_default;
+        m_drawing.DeleteFonts();
+    }
+    TextMetrics Metrics() const override {
+        const QFontMetrics fm(m_selected, &m_paged);
+        return {fm.height(), std::max(0, fm.leading()), fm.averageCharWidth(), fm.ascent()};
+    }
+    int TextExtent(QStringView text) const override {
+        return QFontMetrics(m_selected, &m_paged).horizontalAdvance(text.toString());
+    }
+    bool TextOut(int x, int y, QStringView text) override { return m_drawing.TextOut(x, y, text); }
+    bool DrawImage(const QRect& target, const QImage& image) override {
+        return m_drawing.DrawImage(target, image);
+    }
+    bool NewPage() override { return m_drawing.NewPage(); }
+    bool Failed() const override { return m_drawing.Failed(); }
+
+private:
+    QPagedPaintDevice& m_paged;
+    QtPrintDevice m_drawing;
+    QFont m_default;
+    QFont m_selected;
+    std::array<std::optional<QFont>, kFontSlotCount> m_fonts;
+};
+
+TEST_F(PrintToPdf, LayoutOnTheDeviceIsTheLayoutOfFreshMeasurements) {
+    // More different words than the device keeps widths of, in and out of format codes:
+    // fifty questions of two hundred words each.
+    QStringList long_;
+    for (int q = 0; q < 50; ++q) {
+        QString text;
+        for (int i = q * 200; i < (q + 1) * 200; ++i)
+            text +=
+                (i % 50 == 0 ? QStringLiteral("{!b!}w%1 x{!e!} ") : QStringLiteral("w%1 ")).arg(i);
+        long_ << text << QStringLiteral("{!i!}answer %1{!e!}").arg(q);
+    }
+    Section(".007", long_);
+    const std::vector<SectionRecord> sections = {{kEssay, "Essays", ".001", 2},
+                                                 {kMultipleChoice, "Multiple Choice", ".002", 1},
+                                                 {kMatching, "Matching", ".003", 3},
+                                                 {kTrueFalse, "True or False", ".004", 2},
+                                                 {kIdentification, "Identification", ".005", 1},
+                                                 {kGroupAnswer, "Groups", ".006", 3},
+                                                 {kEssay, "Long", ".007", 50}};
+    for (int output = 0; output < 4; ++output) {
+        const std::unique_ptr<CQxIdxDoc> doc = Doc(Settings(output), sections);
+        auto layOut = [&](auto makeDevice) {
+            QBuffer discard;
+            discard.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&discard);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                             QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+            auto dc = makeDevice(writer);
+            CPrintLayout layout;
+            EXPECT_TRUE(layout.print_test(*dc, *doc)) << output;
+            return layout.Items();
+        };
+        const std::vector<CPrintItem> fast =
+            layOut([](QPdfWriter& w) { return std::make_unique<QtPrintDevice>(w); });
+        const std::vector<CPrintItem> fresh =
+            layOut([](QPdfWriter& w) { return std::make_unique<FreshlyMeasuringDevice>(w); });
+        if (output == 0 || output == 2)
+            EXPECT_GT(fast.size(), 10000u) << output;
+        laytest::ExpectSameItems(fast, fresh, "output " + std::to_string(output));
+    }
 }
 
 } // namespace

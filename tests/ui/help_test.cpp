@@ -1,6 +1,7 @@
 #include "fw/ui/helpbook.h"
 #include "fw/ui/helpcontext.h"
 #include "fw/ui/helpwindow.h"
+#include "fw/ui/ondemandhelpwindow.h"
 #include "fw/ui/propertysheet.h"
 #include "fw/ui/recordinghelpservice.h"
 #include "fw/ui/resourcedialog.h"
@@ -211,6 +212,31 @@ TEST(HelpWindow, ShowsTopicsContentsAndUsingHelp) {
     service.showTopic(0x7777);
     EXPECT_TRUE(window.toPlainText().contains("No Help topic"));
     window.close();
+}
+
+TEST(HelpWindow, OnDemandIsBuiltAtTheFirstRequestAndKeptForTheNext) {
+    fw::OnDemandHelpWindow help(":/testhelp");
+    EXPECT_EQ(help.window(), nullptr);
+    const auto helpWindows = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += qobject_cast<fw::HelpWindow*>(w) != nullptr;
+        return n;
+    };
+    const int before = helpWindows();
+    fw::HelpService& service = help;
+    service.showTopic(0x200D4);
+    fw::HelpWindow* window = help.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(helpWindows(), before + 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->source(), QUrl("qrc:/testhelp/topics/200d4.html"));
+    service.showUsingHelp();
+    EXPECT_EQ(help.window(), window);
+    EXPECT_TRUE(window->toPlainText().contains("Using Help"));
+    service.showContents();
+    EXPECT_TRUE(window->toPlainText().contains("Contents"));
+    window->close();
 }
 
 TEST(HelpService, RequestsGoToTheInstalledServiceOnly) {

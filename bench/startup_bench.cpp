@@ -1,0 +1,89 @@
+// Start-up of the program against an empty Qt main window, each a process of its own from
+// its start to its first idle moment (the "ratio_to_empty_window" counter; goal <= 2). The
+// program's run is what CQxApp::Run does up to its event loop. Run by hand:
+// ./build/bench/startup_bench
+#include "app/qxapp.h"
+
+#include "fw/core/recordingmessagesink.h"
+#include "fw/ui/helpservice.h"
+#include "fw/ui/ondemandhelpwindow.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kProgram = "--start=program";
+constexpr const char* kEmptyWindow = "--start=window";
+
+// The child's part: start, then end at the first moment nothing is left to do.
+int RunChild(int argc, char** argv, bool program) {
+    QApplication qapp(argc, argv);
+    // Posted once the start is done: a start may wait in an event loop of its own.
+    const auto endWhenIdle = [&qapp] {
+        QTimer::singleShot(0, &qapp, [] { QCoreApplication::exit(0); });
+        return qapp.exec();
+    };
+    if (!program) {
+        QMainWindow window;
+        window.show();
+        return endWhenIdle();
+    }
+    fw::RecordingMessageSink quiet;
+    fw::ScopedMessageSink scoped(quiet);
+    fw::OnDemandHelpWindow help(QStringLiteral(":/help"));
+    fw::ScopedHelpService scopedHelp(help);
+    CQxApp app;
+    if (!app.InitInstance())
+        return 1;
+    return endWhenIdle();
+}
+
+double TimeChild(const char* mode) {
+    const auto t0 = Clock::now();
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
+    child.waitForFinished(60000);
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+void BM_StartUp(benchmark::State& state) {
+    double ours = 0;
+    double empty = 0;
+    for (auto _ : state) {
+        const double program = TimeChild(kProgram);
+        ours += program;
+        empty += TimeChild(kEmptyWindow);
+        state.SetIterationTime(program);
+    }
+    state.counters["ratio_to_empty_window"] = ours / empty;
+}
+BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], kProgram) == 0 || std::strcmp(argv[i], kEmptyWindow) == 0)
+            return RunChild(argc, argv, std::strcmp(argv[i], kProgram) == 0);
+    QTemporaryDir config;
+    qputenv("QUENDRIX_CONFIG_DIR", config.path().toLocal8Bit());
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
