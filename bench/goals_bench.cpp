@@ -39,6 +39,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -485,8 +487,8 @@ template <class Run> void TimeGrowth(benchmark::State& state, const char* name, 
 }
 
 void BM_GrowthOpen(benchmark::State& state) {
-    TimeGrowth(state, "open", [](int questions) {
-        const Fixture& f = FixtureOf(questions);
+    const Fixture& f = FixtureOf(int(state.range(0)));
+    TimeGrowth(state, "open", [&](int) {
         const std::unique_ptr<CQxIdxDoc> test = OpenTest(f);
         benchmark::DoNotOptimize(OpenSections(*test));
     });
@@ -560,12 +562,17 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     benchtest::RunBenchmarksInApp(argc, argv);
     if (!Growth().empty()) {
-        std::printf(
-            "\nGrowth from the fewest to the most questions (log-log slope; goal <= 1.1)\n");
-        for (const auto& [name, points] : Growth())
-            if (points.size() >= 2)
-                std::printf("  %-8s exponent %.2f over %zu sizes\n", name.c_str(), Exponent(points),
-                            points.size());
+        // Fixed costs (a flush, opening files) hide growth at the small sizes; the slope over
+        // the largest sizes shows what each question costs more.
+        std::printf("\nGrowth, log-log slope of time against questions (goal <= 1.1)\n");
+        for (const auto& [name, points] : Growth()) {
+            if (points.size() < 2)
+                continue;
+            const std::map<int, double> top(std::prev(points.end(), 2), points.end());
+            std::printf("  %-8s exponent %.2f over %zu sizes, %.2f from %d to %d questions\n",
+                        name.c_str(), Exponent(points), points.size(), Exponent(top),
+                        top.begin()->first, top.rbegin()->first);
+        }
     }
     return 0;
 }
