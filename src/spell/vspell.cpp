@@ -101,13 +101,12 @@ void CVSpell::Check() {
     const QString original = m_strText;
     QString text = original;
     qsizetype shift = 0; // where the original's words now stand in text
-    QHash<QString, QString> changeAll;
     for (const SpellWord& found : SpellWords::Split(original)) {
         const QString word = original.mid(found.position, found.length);
         const qsizetype position = found.position + shift;
         if (m_ignoreAll.contains(word))
             continue;
-        if (const auto known = changeAll.constFind(word); known != changeAll.cend()) {
+        if (const auto known = m_changeAll.constFind(word); known != m_changeAll.cend()) {
             Report(word, position);
             Replace(text, position, word, *known);
             shift += known->size() - word.size();
@@ -128,7 +127,7 @@ void CVSpell::Check() {
             Replace(text, position, word, replacement);
             shift += replacement.size() - word.size();
             if (reply.action == SpellAction::ChangeAll)
-                changeAll.insert(word, replacement);
+                m_changeAll.insert(word, replacement);
             break;
         case SpellAction::Ignore:
             break;

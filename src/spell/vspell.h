@@ -2,6 +2,7 @@
 
 #include "spell/spelldictionary.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -38,7 +39,12 @@ public:
     explicit CVSpell(QObject* parent = nullptr);
     ~CVSpell() override;
 
-    void SetCheckOption(qint16 option) { m_nCheckOption = option; }
+    // Setting the option begins a new check: the words given Change All before are asked
+    // about again. (A check may hand over many texts; Change All holds for all of them.)
+    void SetCheckOption(qint16 option) {
+        m_nCheckOption = option;
+        m_changeAll.clear();
+    }
     qint16 GetCheckOption() const { return m_nCheckOption; }
     QString GetBadWord() const { return m_strBadWord; }
     qint32 GetChangeCount() const { return m_nChangeCount; }
@@ -97,4 +103,6 @@ private:
     SpellPrompt* m_prompt = nullptr;
     // Words the user chose Ignore All for, as long as the form lives.
     QSet<QString> m_ignoreAll;
+    // Words the user chose Change All for, with their replacements, until the next check.
+    QHash<QString, QString> m_changeAll;
 };

@@ -309,6 +309,23 @@ TEST_F(EssaySpelling, ChangeAllReplacesEveryOccurrenceInTheBox) {
     EXPECT_EQ(storedTexts(), QStringList{"quick and quick and dog and quick"});
 }
 
+TEST_F(EssaySpelling, ChangeAllHoldsForTheRestOfTheCheckAndNoLonger) {
+    open({"the qzza", "qzza and the dog"}, {"the answer", "the answer"});
+    prompt.Reply(SpellAction::ChangeAll, "quick");
+    view->OnCheckSpelling();
+    ASSERT_EQ(prompt.steps.size(), 1u); // question 2 was changed without asking
+    EXPECT_EQ(storedTexts(), (QStringList{"the quick", "quick and the dog"}));
+
+    // The next check asks again.
+    view->FocusSlot(0);
+    type(0, " qzza");
+    prompt.Reply(SpellAction::Ignore);
+    view->OnCheckSpellingSingle();
+    ASSERT_EQ(prompt.steps.size(), 2u);
+    EXPECT_EQ(prompt.steps[1].word, "qzza");
+    EXPECT_EQ(view->box(0)->text(), "the quick qzza");
+}
+
 TEST_F(EssaySpelling, CancelKeepsWhatWasCorrectedAndEndsWithoutTheCompletion) {
     open({"qzza and tehx", "bron"}, {"azza", "the answer"});
     prompt.Reply(SpellAction::Change, "quick");
