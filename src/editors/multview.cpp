@@ -41,6 +41,8 @@ CMultView::CMultView(fw::CommandRegistry* registry, QWidget* parent)
     m_commands.on(qx::cmd::kDeleteQuestion, [this] { OnDeleteQuestion(); });
     m_commands.on(qx::cmd::kScrambleQuestionsAnswers, [this] { OnScrambleQuestionsAndAnswers(); });
     m_commands.off(qx::cmd::kNewLine);
+    // A page is one question: the bar's handle stands for one.
+    scrollBar()->setPageStep(1);
 }
 
 QString CMultView::StoredText(int n) const {

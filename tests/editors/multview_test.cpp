@@ -563,3 +563,16 @@ TEST_F(MultFixture, TheWindowOpensWithTheQuestionBoxTakingTheKeys) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MultFixture, ThePagingBarsHandleStandsForOneQuestion) {
+    openCount(2);
+    fw::PagingScrollBar* bar = view->scrollBar();
+    EXPECT_EQ(bar->minimum(), 1);
+    EXPECT_EQ(bar->maximum(), 2);
+    // Two questions, one shown: the handle is half of the bar's travel, not three quarters.
+    EXPECT_EQ(bar->pageStep(), 1);
+}
+
+} // namespace
