@@ -252,7 +252,7 @@ namespace {
 class GreedyDoc : public TextDoc {
 public:
     fw::Status Serialize(fw::Archive& ar) override {
-        if (ar.IsLoading()) {
+        if (!ar.IsStoring()) {
             text = "half read";
             throw std::bad_alloc();
         }

@@ -402,8 +402,9 @@ TEST_F(PrintToPdf, LayoutOnTheDeviceIsTheLayoutOfFreshMeasurements) {
             layOut([](QPdfWriter& w) { return std::make_unique<QtPrintDevice>(w); });
         const std::vector<CPrintItem> fresh =
             layOut([](QPdfWriter& w) { return std::make_unique<FreshlyMeasuringDevice>(w); });
-        if (output == 0 || output == 2)
+        if (output == 0 || output == 2) {
             EXPECT_GT(fast.size(), 10000u) << output;
+        }
         laytest::ExpectSameItems(fast, fresh, "output " + std::to_string(output));
     }
 }
