@@ -163,7 +163,12 @@ QString BitmapReference::JoinedPath(const QString& testDir) const {
 }
 
 QString BitmapReference::FilePath(const QString& testDir) const {
-    const QString joined = JoinedPath(testDir);
+    QString joined = JoinedPath(testDir);
+    // A relative path with folders ("pics\\dog.bmp", or a Windows drive path that means
+    // nothing here) is looked for under the test's folder: what prints must never depend on
+    // the folder the program was started from.
+    if (QDir::isRelativePath(joined) && !testDir.isEmpty())
+        joined = QDir(testDir).filePath(joined);
     return QFileInfo::exists(joined) ? joined : FindPathIgnoringCase(joined);
 }
 

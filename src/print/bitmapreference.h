@@ -53,8 +53,9 @@ public:
 
     // The path with '/' for '\\'; a bare name joined to the test's folder.
     QString JoinedPath(const QString& testDir) const;
-    // The file to open: JoinedPath, or when that does not exist, the same path with every
-    // folder and the file name found ignoring case (names stored in capitals).
+    // The file to open: JoinedPath (a relative one taken under testDir, never the current
+    // folder), or when that does not exist, the same path with every folder and the file
+    // name found ignoring case (names stored in capitals).
     QString FilePath(const QString& testDir) const;
 
     // The bitmap of a complete reference with a valid scale, read from FilePath. On failure

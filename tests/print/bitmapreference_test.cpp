@@ -171,6 +171,23 @@ TEST_F(BitmapFilesTest, NamesStoredInCapitalsAreFoundIgnoringCase) {
     EXPECT_EQ(Ref(m_test + "NOPE/DOG.BMP").FilePath(m_test), m_test + "NOPE/DOG.BMP");
 }
 
+// A relative path with folders is the test's, whatever folder the program runs in: a file
+// of that name under the current folder is never taken.
+TEST_F(BitmapFilesTest, RelativePathsAreTheTestsNeverTheCurrentFolders) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(elsewhere.path()).mkpath(QStringLiteral("pics")));
+    printtest::WriteBytes(elsewhere.path() + QStringLiteral("/pics/dog.bmp"), m_bitmap);
+    printtest::WriteBytes(elsewhere.path() + QStringLiteral("/pics/cow.bmp"), m_bitmap);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    EXPECT_EQ(Ref("pics\\DOG.BMP").FilePath(m_test), m_test + "pics/dog.bmp");
+    EXPECT_EQ(Ref("pics/dog.bmp").FilePath(m_test), m_test + "pics/dog.bmp");
+    EXPECT_EQ(Ref("pics/cow.bmp").FilePath(m_test), m_test + "pics/cow.bmp");
+    EXPECT_FALSE(Ref("pics/cow.bmp").Load(m_test).ok());
+    EXPECT_TRUE(Ref("pics\\dog.bmp").Load(m_test).ok());
+    QDir::setCurrent(before);
+}
+
 TEST_F(BitmapFilesTest, LoadReadsTheBitmapOrGivesTheTextThatStandsInItsPlace) {
     const fw::Result<QImage> image = Ref("CAT.BMP", "50").Load(m_test);
     ASSERT_TRUE(image.ok()) << image.error().detail.toStdString();
