@@ -103,12 +103,14 @@ bool CSectionDoc::OnUpdateCommand(fw::CommandState& state) {
 }
 
 bool CSectionDoc::ReadRecords(int linesPerRecord, int count,
-                              const std::function<void(const QStringList&)>& add) {
+                              const std::function<void(QStringList&&)>& take,
+                              const std::function<void()>& keep) {
     m_strFilePath = FindTestFile(m_strFilePath);
-    const SectionTextFile::ReadResult result =
-        SectionTextFile::Read(m_strFilePath, linesPerRecord, count);
-    for (const QStringList& record : result.records)
-        add(record);
+    const SectionTextFile::ReadStatus result =
+        SectionTextFile::ReadEach(m_strFilePath, linesPerRecord, count, take);
+    // What was read stays, unless the memory ran out: then nothing does.
+    if (!result.outOfMemory)
+        keep();
     if (!result.status.ok()) {
         const qx::msg::SectionFileMessages& messages = qx::msg::kSectionFile[SectionType()];
         fw::ShowMessage(QString::fromLatin1(result.outOfMemory ? messages.memory : messages.open),

@@ -65,9 +65,10 @@ protected:
     explicit CSectionDoc(QString path) : m_strFilePath(std::move(path)) {}
 
     // Reads up to count records of linesPerRecord lines and hands each complete one to
-    // add, in file order; reports failures as LoadFile says.
-    bool ReadRecords(int linesPerRecord, int count,
-                     const std::function<void(const QStringList&)>& add);
+    // take as it is read, in file order; then, unless the memory ran out (when what take
+    // got is to be dropped), calls keep before any failure is reported as LoadFile says.
+    bool ReadRecords(int linesPerRecord, int count, const std::function<void(QStringList&&)>& take,
+                     const std::function<void()>& keep);
     // Writes the records to the section file; reports failures as SaveFile says.
     bool WriteRecords(const std::vector<QStringList>& records);
 

@@ -107,20 +107,45 @@ private:
 
 SectionTextFile::ReadResult SectionTextFile::Read(const QString& path, int linesPerRecord,
                                                   int count) {
-    QFile file(path);
-    if (fw::Status opened = fw::OpenRegularFile(file, fw::limits::kSectionFile); !opened)
-        return {{}, opened};
-    try {
-        return Read(file, linesPerRecord, count);
-    } catch (const std::bad_alloc&) {
-        // Out of memory fails this file's read, never the program with every open window.
-        return {{}, fw::Error::fileError(QStringLiteral("out of memory")), true};
-    }
+    ReadResult result;
+    const ReadStatus status =
+        ReadEach(path, linesPerRecord, count,
+                 [&result](QStringList&& record) { result.records.push_back(std::move(record)); });
+    // Out of memory leaves no half list behind.
+    if (status.outOfMemory)
+        std::vector<QStringList>().swap(result.records);
+    result.status = status.status;
+    result.outOfMemory = status.outOfMemory;
+    return result;
 }
 
 SectionTextFile::ReadResult SectionTextFile::Read(QIODevice& device, int linesPerRecord,
                                                   int count) {
     ReadResult result;
+    result.status = ReadEach(device, linesPerRecord, count, [&result](QStringList&& record) {
+                        result.records.push_back(std::move(record));
+                    }).status;
+    return result;
+}
+
+SectionTextFile::ReadStatus
+SectionTextFile::ReadEach(const QString& path, int linesPerRecord, int count,
+                          const std::function<void(QStringList&&)>& take) {
+    QFile file(path);
+    if (fw::Status opened = fw::OpenRegularFile(file, fw::limits::kSectionFile); !opened)
+        return {opened};
+    try {
+        return ReadEach(file, linesPerRecord, count, take);
+    } catch (const std::bad_alloc&) {
+        // Out of memory fails this file's read, never the program with every open window.
+        return {fw::Error::fileError(QStringLiteral("out of memory")), true};
+    }
+}
+
+SectionTextFile::ReadStatus
+SectionTextFile::ReadEach(QIODevice& device, int linesPerRecord, int count,
+                          const std::function<void(QStringList&&)>& take) {
+    ReadStatus result;
     LineReader reader(device);
     QByteArray line;
     // A count nobody knows still reads a bounded number of questions, so a file of
@@ -128,6 +153,7 @@ SectionTextFile::ReadResult SectionTextFile::Read(QIODevice& device, int linesPe
     const int most = count < 0 ? fw::limits::kSectionQuestions : count;
     for (int i = 0; i < most; ++i) {
         QStringList record;
+        record.reserve(linesPerRecord);
         for (int l = 0; l < linesPerRecord; ++l) {
             switch (reader.next(line)) {
             case LineReader::Got::Line:
@@ -140,7 +166,7 @@ SectionTextFile::ReadResult SectionTextFile::Read(QIODevice& device, int linesPe
                 return result;
             }
         }
-        result.records.push_back(std::move(record));
+        take(std::move(record));
     }
     // Anything after them is more questions than any section is read for.
     if (count < 0 && reader.next(line) != LineReader::Got::End)
@@ -149,11 +175,21 @@ SectionTextFile::ReadResult SectionTextFile::Read(QIODevice& device, int linesPe
 }
 
 QByteArray SectionTextFile::Encode(const std::vector<QStringList>& records) {
+    qsizetype most = 0;
+    for (const QStringList& record : records)
+        for (const QString& text : record)
+            most += text.size() + 2;
     QByteArray bytes;
+    bytes.reserve(most);
     for (const QStringList& record : records) {
-        for (QString text : record) {
-            text.replace(u'\r', u' ').replace(u'\n', u' ');
-            bytes += fw::Cp1252::encode(text);
+        for (const QString& text : record) {
+            const qsizetype at = bytes.size();
+            fw::Cp1252::encodeAppend(text, bytes);
+            // Only a CR or LF of the text encodes to those bytes: each becomes a blank.
+            char* const end = bytes.data() + bytes.size();
+            for (char* c = bytes.data() + at; c != end; ++c)
+                if (*c == '\r' || *c == '\n')
+                    *c = ' ';
             bytes += "\r\n";
         }
     }

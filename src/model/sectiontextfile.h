@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QIODevice;
@@ -34,6 +35,19 @@ public:
     // a regular file; running out of memory while reading it fails the read too.
     static ReadResult Read(const QString& path, int linesPerRecord, int count);
     static ReadResult Read(QIODevice& device, int linesPerRecord, int count);
+
+    // How a read that hands its records on ended; as ReadResult without the records.
+    struct ReadStatus {
+        fw::Status status;
+        bool outOfMemory = false;
+    };
+    // Read, handing each record to take as soon as it is read whole (in file order, from
+    // the same reading rules), so a large file is never held twice. Running out of memory
+    // in take fails the read as running out while reading does.
+    static ReadStatus ReadEach(const QString& path, int linesPerRecord, int count,
+                               const std::function<void(QStringList&&)>& take);
+    static ReadStatus ReadEach(QIODevice& device, int linesPerRecord, int count,
+                               const std::function<void(QStringList&&)>& take);
 
     // The bytes of the records: each line encoded and ended with CR LF. A CR or LF inside
     // a text becomes a blank, so no text can ever break the record structure.

@@ -67,9 +67,16 @@ public:
     void DeleteContents() override { m_questions.clear(); }
 
     bool LoadFile(int count) override {
-        return ReadRecords(Q::kLineCount, count, [this](const QStringList& lines) {
-            m_questions.addTail(Q::FromLines(lines));
-        });
+        // Each question is made as its lines are read; they join the list once the read
+        // is over, so a read that runs out of memory adds none.
+        std::vector<std::unique_ptr<Q>> read;
+        return ReadRecords(
+            Q::kLineCount, count,
+            [&read](QStringList&& lines) { read.push_back(Q::FromLines(lines)); },
+            [this, &read] {
+                for (std::unique_ptr<Q>& question : read)
+                    m_questions.addTail(std::move(question));
+            });
     }
 
     bool SaveFile() override {

@@ -2,6 +2,7 @@
 
 #include "sectiontesthelpers.h"
 #include "support/faultydevice.h"
+#include "fw/core/cp1252.h"
 #include "fw/core/recordingmessagesink.h"
 
 #include <QBuffer>
@@ -187,6 +188,51 @@ TEST(SectionTextFileRead, LineEndsAreCrLfOrLf) {
     ASSERT_TRUE(result.status.ok());
     ASSERT_EQ(result.records.size(), 1u);
     EXPECT_EQ(result.records[0], (QStringList{"a", "b", "c", "", "", "f"}));
+}
+
+// The encoding of whole files is each line's text with its CR and LF made blanks, encoded
+// by itself, then CR LF.
+TEST(SectionTextFileWrite, EncodeIsEachLineByItself) {
+    const std::vector<QStringList> records = {
+        {"plain", "", "two\r\nlines", "\rcr first", "lf last\n"},
+        {QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac \xce\xa9 \xf0\x9f\x98\x80"),
+         QString(QChar(0xD800)) + "lone"},
+        {QString(70000, u'x') + u'\n'},
+        {},
+    };
+    QByteArray expected;
+    for (const QStringList& record : records) {
+        for (QString text : record) {
+            text.replace(u'\r', u' ').replace(u'\n', u' ');
+            expected += fw::Cp1252::encode(text) + "\r\n";
+        }
+    }
+    EXPECT_EQ(SectionTextFile::Encode(records), expected);
+    EXPECT_TRUE(SectionTextFile::Encode({}).isEmpty());
+    QByteArray appended("kept:");
+    fw::Cp1252::encodeAppend(u"\u00e9\u2122", appended);
+    EXPECT_EQ(appended, QByteArray("kept:\xe9\x99"));
+}
+
+// Records handed on one by one are the records a whole read gives, however it ends.
+TEST(SectionTextFileRead, RecordsHandedOnAreTheRecordsRead) {
+    const QByteArray files[] = {"q1\r\na1\r\nq2\r\na2\r\nq3", "", "q1\na1\n\n\n",
+                                "q1\r\na1\r\nq2\r\n"};
+    for (const QByteArray& bytes : files) {
+        for (const int count : {-1, 0, 1, 2, 5}) {
+            QByteArray a = bytes;
+            QByteArray b = bytes;
+            QBuffer whole(&a);
+            QBuffer each(&b);
+            ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && each.open(QIODevice::ReadOnly));
+            const SectionTextFile::ReadResult read = SectionTextFile::Read(whole, 2, count);
+            std::vector<QStringList> handed;
+            const SectionTextFile::ReadStatus status = SectionTextFile::ReadEach(
+                each, 2, count, [&handed](QStringList&& r) { handed.push_back(std::move(r)); });
+            EXPECT_EQ(handed, read.records) << bytes.constData() << " " << count;
+            EXPECT_EQ(status.status.ok(), read.status.ok()) << bytes.constData() << " " << count;
+        }
+    }
 }
 
 // A failing disk gives the open message, even after the file opened.

@@ -38,11 +38,18 @@ char Cp1252::encodeChar(char32_t c) {
 }
 
 QByteArray Cp1252::encode(const QString& text) {
+    QByteArray out;
+    encodeAppend(text, out);
+    return out;
+}
+
+void Cp1252::encodeAppend(QStringView text, QByteArray& out) {
     // One byte a character at most: written in place, cut to what was written.
     const qsizetype n = text.size();
-    QByteArray out(n, Qt::Uninitialized);
+    const qsizetype at = out.size();
+    out.resize(at + n);
     const auto* src = reinterpret_cast<const char16_t*>(text.utf16());
-    char* const begin = out.data();
+    char* const begin = out.data() + at;
     char* dst = begin;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = src[i];
@@ -55,8 +62,7 @@ QByteArray Cp1252::encode(const QString& text) {
             *dst++ = encodeChar(c);
         }
     }
-    out.truncate(dst - begin);
-    return out;
+    out.truncate(at + (dst - begin));
 }
 
 } // namespace fw

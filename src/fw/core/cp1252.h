@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace fw {
 
@@ -14,6 +15,8 @@ public:
     static QString decode(const char* data, qsizetype size);
     // A character the code page cannot hold is written as '?'; a surrogate pair counts once.
     static QByteArray encode(const QString& text);
+    // encode(text) appended to out.
+    static void encodeAppend(QStringView text, QByteArray& out);
     static char encodeChar(char32_t c); // '?' when unmappable
 };
 
