@@ -6,7 +6,8 @@
 //                       vs the same layout on the fixed-metric device        ratio <= 4, <= 100 ms
 //   Goal/PrintPdf       print of a test to PDF vs QPainter drawing its items ratio <= 2
 //   Goal/Save           save of 6 x 1,000 questions vs write + fsync + rename of the bytes <= 3
-//   Goal/PeakMemory     peak memory of open + layout of 100,000 questions / their files <= 8
+//   Goal/PeakMemory     peak memory of open + layout of 100,000 questions (fixed metrics,
+//                       no record of calls) / their files                              <= 8
 // then the time of open, save, layout, print and batch from 100 to 100,000 questions, with
 // the exponent of a log-log fit of time against questions printed at the end (<= 1.1).
 // Run by hand: ./build/bench/goals_bench (several minutes; --benchmark_filter to pick).
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -234,14 +236,49 @@ size_t LayOutOnQt(const CQxIdxDoc& test) {
     QtPrintDevice dc(standIn);
     CPrintLayout layout;
     layout.print_test(dc, test);
-    return layout.Items().size();
+    return size_t(layout.ItemList().size());
+}
+
+// The fixed metrics of the fake device without its record of every call, so the memory
+// measured is the layout's own.
+class QuietDevice : public PrintDevice {
+public:
+    int HorzRes() const override { return 4800; }
+    int VertRes() const override { return 6300; }
+    int Resolution() const override { return 600; }
+    bool CreateFont(FontSlot slot, const LogFont& font) override {
+        m_heights[size_t(slot)] = font.lfHeight == 0 ? 50 : std::abs(font.lfHeight);
+        return true;
+    }
+    bool SelectFont(FontSlot slot) override {
+        m_height = m_heights[size_t(slot)];
+        return true;
+    }
+    void DeleteFonts() override { m_height = 50; }
+    TextMetrics Metrics() const override { return {m_height, 0, m_height / 2, m_height * 4 / 5}; }
+    int TextExtent(QStringView text) const override { return int(text.size()) * (m_height / 2); }
+    bool TextOut(int, int, QStringView) override { return true; }
+    bool DrawImage(const QRect&, const QImage&) override { return true; }
+    bool NewPage() override { return true; }
+    bool Failed() const override { return false; }
+
+private:
+    std::array<int, kFontSlotCount> m_heights{50, 50, 50, 50, 50, 50, 50};
+    int m_height = 50;
+};
+
+size_t LayOutQuietly(const CQxIdxDoc& test) {
+    QuietDevice dc;
+    CPrintLayout layout;
+    layout.print_test(dc, test);
+    return size_t(layout.ItemList().size());
 }
 
 size_t LayOutOnFake(const CQxIdxDoc& test) {
     FakePrintDevice dc(4800, 6300);
     CPrintLayout layout;
     layout.print_test(dc, test);
-    return layout.Items().size();
+    return size_t(layout.ItemList().size());
 }
 
 void SaveAll(CQxIdxDoc& test, std::vector<std::unique_ptr<CSectionDoc>>& docs) {
@@ -438,7 +475,7 @@ void BM_GoalPeakMemory(benchmark::State& state) {
             const long before = StatusKiB("VmRSS:");
             {
                 const std::unique_ptr<CQxIdxDoc> test = OpenTest(f);
-                benchmark::DoNotOptimize(LayOutOnFake(*test));
+                benchmark::DoNotOptimize(LayOutQuietly(*test));
             }
             const long growth = StatusKiB("VmHWM:") - before;
             WriteFd(pipeFds[1], QByteArray::number(qlonglong(growth)));

@@ -43,7 +43,7 @@ void BM_LayoutTest(benchmark::State& state) {
         FakePrintDevice dc;
         CPrintLayout layout;
         benchmark::DoNotOptimize(layout.print_test(dc, *test));
-        items = layout.Items().size();
+        items = size_t(layout.ItemList().size());
         pages = layout.PageCount();
     }
     state.counters["items"] = double(items);
@@ -82,7 +82,7 @@ void BM_LayoutLongText(benchmark::State& state) {
         CPrintLayout layout;
         layout.StartRun(dc, settings);
         benchmark::DoNotOptimize(layout.print_text(text, 0, 0));
-        items = layout.Items().size();
+        items = size_t(layout.ItemList().size());
     }
     state.counters["items"] = double(items);
     state.SetBytesProcessed(state.iterations() * text.size());

@@ -71,7 +71,7 @@ private:
     };
     // Widths kept per font at most; past that the cache starts again, so a long text of
     // words that never repeat costs no more memory than a page of them.
-    static constexpr qsizetype kMaxCachedWidths = 8192;
+    static constexpr qsizetype kMaxCachedWidths = 65536;
 
     void Select(const MeasuredFont& font);
 

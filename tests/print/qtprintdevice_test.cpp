@@ -189,7 +189,7 @@ TEST(QtPrintDevice, RemeasuredTextsGiveFreshMeasurementsInEverySlot) {
         fresh.emplace_back(QtPrintDevice::FontFromLogFont(s.font, writer.get(), 600), writer.get());
     }
     QStringList texts = {"", " ", "a", "Quendrix", "WWWW", "fi ligature?", "Caf\u00e9"};
-    for (int i = 0; i < 10000; ++i) // more than a font keeps
+    for (int i = 0; i < 66000; ++i) // more than a font keeps
         texts << QStringLiteral("w%1").arg(i);
     for (int round = 0; round < 2; ++round) {
         for (size_t k = 0; k < std::size(made); ++k) {
