@@ -23,8 +23,8 @@ QString text(const char* t) {
 } // namespace
 
 CGroupView::CGroupView(fw::CommandRegistry* registry, QWidget* parent)
-    : TQuestionListView(Form{qx::res::kGroupForm, qx::res::kGroupBoxes, qx::res::kGroupLabels},
-                        registry, parent) {
+    : TChoiceQuestionView(Form{qx::res::kGroupForm, qx::res::kGroupBoxes, qx::res::kGroupLabels},
+                          registry, parent) {
     for (size_t slot = 0; slot < m_letters.size(); ++slot) {
         QComboBox* list = control<QComboBox>(qx::res::kGroupLetterLists[slot]);
         for (const char* letter : qx::res::kGroupLetters)
@@ -53,24 +53,9 @@ void CGroupView::OnUpdate(fw::View* sender, long hint, void* hintObject) {
     m_bAnswerChanged.fill(false);
 }
 
-QString CGroupView::StoredText(int n) const {
-    const CGroupQuestion* q = At(n);
-    return q ? q->m_strText : QString();
-}
-
 void CGroupView::StoreText(int n, const QString& text) {
-    if (CGroupQuestion* q = At(n); q && !q->IsAnswerGroup())
-        q->m_strText = text;
-}
-
-QStringList CGroupView::SearchTexts(int n) const {
-    const CGroupQuestion* q = At(n);
-    if (!q)
-        return {};
-    QStringList texts{q->m_strText};
-    for (const QString& choice : q->m_strChoices)
-        texts << choice;
-    return texts;
+    if (const CGroupQuestion* q = At(n); q && !q->IsAnswerGroup())
+        TChoiceQuestionView::StoreText(n, text);
 }
 
 int CGroupView::QuestionNumber(int n) const {

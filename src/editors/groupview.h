@@ -1,7 +1,6 @@
 #pragma once
 
-#include "editors/questionlistview.h"
-#include "editors/sectionformview.h"
+#include "editors/choicequestionview.h"
 #include "model/groupdoc.h"
 
 #include <array>
@@ -18,7 +17,7 @@ class QComboBox;
 // as typed text is. Scramble questions only is never available here, and neither are New
 // Line nor the format codes on a box that shows an answer group, whose edits could not be
 // kept.
-class CGroupView : public TQuestionListView<CGroupDoc, CSectionFormView> {
+class CGroupView : public TChoiceQuestionView<CGroupDoc> {
 public:
     explicit CGroupView(fw::CommandRegistry* registry = nullptr, QWidget* parent = nullptr);
 
@@ -47,9 +46,8 @@ public:
     bool answerChanged(int slot) const { return m_bAnswerChanged[size_t(slot)]; }
 
 protected:
-    QString StoredText(int n) const override;
+    // An answer group's text is its mark, never replaced from a box.
     void StoreText(int n, const QString& text) override;
-    QStringList SearchTexts(int n) const override;
 
     void ShowSlot(int slot, int n) override;
     void ClearSlot(int slot) override;

@@ -18,9 +18,9 @@
 #include <QRadioButton>
 
 CMultView::CMultView(fw::CommandRegistry* registry, QWidget* parent)
-    : TQuestionListView(Form{qx::res::kMultForm, qx::res::kMultBoxes, qx::res::kMultLabels,
-                             qx::res::kMultChoiceBoxes},
-                        registry, parent) {
+    : TChoiceQuestionView(Form{qx::res::kMultForm, qx::res::kMultBoxes, qx::res::kMultLabels,
+                               qx::res::kMultChoiceBoxes},
+                          registry, parent) {
     for (int i = 0; i < CChoiceQuestion::kChoiceCount; ++i) {
         fw::QuestionEdit* choice = control<fw::QuestionEdit>(qx::res::kMultChoiceBoxes[i]);
         m_editChoice[size_t(i)] = choice;
@@ -43,26 +43,6 @@ CMultView::CMultView(fw::CommandRegistry* registry, QWidget* parent)
     m_commands.off(qx::cmd::kNewLine);
     // A page is one question: the bar's handle stands for one.
     scrollBar()->setPageStep(1);
-}
-
-QString CMultView::StoredText(int n) const {
-    const CMultQuestion* q = At(n);
-    return q ? q->m_strText : QString();
-}
-
-void CMultView::StoreText(int n, const QString& text) {
-    if (CMultQuestion* q = At(n))
-        q->m_strText = text;
-}
-
-QStringList CMultView::SearchTexts(int n) const {
-    QStringList texts;
-    if (const CMultQuestion* q = At(n)) {
-        texts << q->m_strText;
-        for (const QString& choice : q->m_strChoices)
-            texts << choice;
-    }
-    return texts;
 }
 
 fw::QuestionEdit* CMultView::FocusedBox() const {
@@ -162,7 +142,7 @@ void CMultView::StoreShown() {
 }
 
 void CMultView::OnInitialUpdate() {
-    TQuestionListView::OnInitialUpdate();
+    TChoiceQuestionView::OnInitialUpdate();
     FocusSlot(0);
 }
 

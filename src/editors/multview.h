@@ -1,7 +1,6 @@
 #pragma once
 
-#include "editors/questionlistview.h"
-#include "editors/sectionformview.h"
+#include "editors/choicequestionview.h"
 #include "model/multdoc.h"
 
 #include <array>
@@ -13,7 +12,7 @@ class QRadioButton;
 // page moves by single questions. The text commands act on whichever of the six boxes had
 // the focus last (m_nFocus 0 the question, 1 to 5 the choices A to E); there is no answer
 // window and no New Line. The view adds Scramble questions and answers.
-class CMultView : public TQuestionListView<CMultDoc, CSectionFormView> {
+class CMultView : public TChoiceQuestionView<CMultDoc> {
 public:
     explicit CMultView(fw::CommandRegistry* registry = nullptr, QWidget* parent = nullptr);
 
@@ -36,9 +35,6 @@ public:
     bool locked() const { return m_bLocked; }
 
 protected:
-    QString StoredText(int n) const override;
-    void StoreText(int n, const QString& text) override;
-    QStringList SearchTexts(int n) const override;
     std::optional<int> NextFirst(fw::ScrollCode code, int position) const override;
     fw::QuestionEdit* FocusedBox() const override;
     // The whole check goes on from the question box to the choices A to E.
