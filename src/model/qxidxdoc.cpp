@@ -28,7 +28,6 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <new>
 #include <optional>
 
 namespace {
@@ -520,12 +519,8 @@ bool CQxIdxDoc::ReadTemplate(const QString& path) {
         return false;
     }
     fw::ArchiveReader reader(file);
-    fw::Status status;
-    try {
-        status = ReadPageSettings(reader);
-    } catch (const std::bad_alloc&) {
-        status = fw::Error::fileError(QStringLiteral("out of memory"));
-    }
+    const fw::Status status =
+        fw::FailIfOutOfMemory([this, &reader] { return ReadPageSettings(reader); });
     if (!status && status.error().kind != fw::ErrorKind::Reported)
         fw::ShowMessage(QString::fromLatin1(fw::strings::kCannotReadFile).arg(path),
                         fw::Icon::Exclamation);

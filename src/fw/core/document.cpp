@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <new>
 
 namespace fw {
 
@@ -85,16 +84,11 @@ bool Document::OnOpenDocument(const QString& path) {
     }
     DeleteContents();
     SetModifiedFlag(true); // dirty while half-read, as a failed read must not look saved
-    Status status;
-    try {
+    const Status status = FailIfOutOfMemory([this, &file] {
         ArchiveReader reader(file);
         Archive archive(reader);
-        status = Serialize(archive);
-    } catch (const std::bad_alloc&) {
-        // A file that asks for more memory than there is fails its open; the other open
-        // windows and their unsaved work stay.
-        status = Error::fileError(QStringLiteral("out of memory"));
-    }
+        return Serialize(archive);
+    });
     if (!status) {
         reportUnlessShown(status.error(), strings::kCannotReadFile, path);
         DeleteContents();

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <new>
 #include <utility>
 #include <variant>
 
@@ -64,5 +65,16 @@ private:
 };
 
 using Status = Result<void>;
+
+// Runs read (returning a Status or a Result); running out of memory in it fails it with
+// FileError "out of memory": a file that asks for more memory than there is fails its own
+// read, never the program with every open window.
+template <class Read> auto FailIfOutOfMemory(Read&& read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        return Error::fileError(QStringLiteral("out of memory"));
+    }
+}
 
 } // namespace fw
