@@ -224,7 +224,7 @@ inline constexpr const char* kClipboardError =
     "Clipboard error. It may be in use by another application";
 inline constexpr const char* kNothingToPaste = "Nothing to paste";
 
-// Section editors: Move.
+// Section editors: Move; Get Questions.
 inline constexpr const char* kSelectOneQuestion = "You must select at least one question";
 inline constexpr const char* kMoveLimit = "You can only move 200 questions at a time";
 
@@ -254,7 +254,6 @@ inline constexpr const char* kPageNbrRange =
 inline constexpr const char* kNoSectionsOfType = "Test does not contain any sections of this type";
 inline constexpr const char* kSelectSection = "You must select a section";
 inline constexpr const char* kEmptySection = "Empty section";
-inline constexpr const char* kSelectQuestion = "You must select at least one question";
 inline constexpr const char* kDuplicatesNotAdded =
     "One or more duplicate questions were selected. The duplicates were not added.";
 

@@ -76,7 +76,7 @@ void CQuestionsDlg::OnOK() {
     std::sort(m_nSelection.begin(), m_nSelection.end());
     m_nSelCount = int(m_nSelection.size());
     if (m_nSelCount == 0 && list && list->count() > 0) {
-        fw::ShowMessage(QString::fromLatin1(qx::msg::kSelectQuestion), fw::Icon::Exclamation);
+        fw::ShowMessage(QString::fromLatin1(qx::msg::kSelectOneQuestion), fw::Icon::Exclamation);
         return;
     }
     CHelpDialog::OnOK();
