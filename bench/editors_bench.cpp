@@ -2,9 +2,10 @@
 // to the last with PgDn, and saving the section after an edit, with a plain write of the
 // same bytes as the "ratio" counter (1.0 = as fast as the plain write).
 // Run by hand: QT_QPA_PLATFORM=offscreen ./build/bench/editors_bench
+#include "support/benchtest.h"
+
 #include "editors/essayview.h"
 #include "model/essaydoc.h"
-#include "fw/core/recordingmessagesink.h"
 #include "fw/ui/questionedit.h"
 
 #include <QApplication>
@@ -98,10 +99,5 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    fw::RecordingMessageSink quiet;
-    fw::ScopedMessageSink scoped(quiet);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchtest::RunBenchmarksInApp(argc, argv);
 }

@@ -111,6 +111,21 @@ void SetPdfPage(QPdfWriter& writer) {
                                      QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
 }
 
+// A page like the printed one whose bytes go nowhere: what the layout measures on.
+class StandInPage {
+public:
+    StandInPage() {
+        m_discard.open(QIODevice::WriteOnly);
+        m_writer = std::make_unique<QPdfWriter>(&m_discard);
+        SetPdfPage(*m_writer);
+    }
+    QPdfWriter& writer() { return *m_writer; }
+
+private:
+    QBuffer m_discard;
+    std::unique_ptr<QPdfWriter> m_writer;
+};
+
 // ---------------------------------------------------------------------------------------
 // Floors
 
@@ -211,11 +226,8 @@ std::map<int, QFont> FontsOfStyles(const CQxIdxDoc& test, const QPaintDevice& de
 // Print as the program prints: laid out on a stand-in of the page, drawn into the PDF.
 int PrintToPdf(const CQxIdxDoc& test, const QString& pdf) {
     PrintJob job(test);
-    QBuffer discard;
-    discard.open(QIODevice::WriteOnly);
-    QPdfWriter standIn(&discard);
-    SetPdfPage(standIn);
-    QtPrintDevice measuring(standIn);
+    StandInPage standIn;
+    QtPrintDevice measuring(standIn.writer());
     if (!job.Begin(measuring))
         return 0;
     QPdfWriter writer(pdf);
@@ -229,11 +241,8 @@ int PrintToPdf(const CQxIdxDoc& test, const QString& pdf) {
 }
 
 size_t LayOutOnQt(const CQxIdxDoc& test) {
-    QBuffer discard;
-    discard.open(QIODevice::WriteOnly);
-    QPdfWriter standIn(&discard);
-    SetPdfPage(standIn);
-    QtPrintDevice dc(standIn);
+    StandInPage standIn;
+    QtPrintDevice dc(standIn.writer());
     CPrintLayout layout;
     layout.print_test(dc, test);
     return size_t(layout.ItemList().size());
@@ -376,11 +385,8 @@ void BM_GoalPrintPdf(benchmark::State& state) {
     QTemporaryDir out;
     std::vector<CPrintItem> items;
     {
-        QBuffer discard;
-        discard.open(QIODevice::WriteOnly);
-        QPdfWriter standIn(&discard);
-        SetPdfPage(standIn);
-        QtPrintDevice dc(standIn);
+        StandInPage standIn;
+        QtPrintDevice dc(standIn.writer());
         PrintJob job(*test);
         job.Begin(dc);
         items = job.Items();
