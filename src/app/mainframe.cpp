@@ -80,9 +80,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     // Written on every request, before the documents are asked; a close the user then
     // cancels has written them already.
     fw::Status written = savePlacement(m_profile, QString::fromLatin1(qx::profile::kWindowState));
-    const fw::Status bars = saveBarState(m_profile, barStatePrefix());
-    if (written)
-        written = bars;
+    fw::KeepFirstFailure(written, saveBarState(m_profile, barStatePrefix()));
     if (onProfileWritten)
         onProfileWritten(written);
     fw::MainFrame::closeEvent(event);

@@ -36,11 +36,9 @@ fw::Status CRecentFileList::WriteList(fw::IniFile& ini) const {
     const QString section = QString::fromLatin1(kSection);
     fw::Status first;
     for (int i = 0; i < m_size; ++i) {
-        const fw::Status status = i < count()
-                                      ? ini.WriteProfileString(section, keyOf(i), m_paths[i])
-                                      : ini.DeleteKey(section, keyOf(i));
-        if (first && !status)
-            first = status;
+        fw::KeepFirstFailure(first, i < count()
+                                        ? ini.WriteProfileString(section, keyOf(i), m_paths[i])
+                                        : ini.DeleteKey(section, keyOf(i)));
     }
     return first;
 }

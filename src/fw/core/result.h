@@ -77,4 +77,11 @@ template <class Read> auto FailIfOutOfMemory(Read&& read) -> decltype(read()) {
     }
 }
 
+// Keeps the first failure of several steps in first; the later steps still run, so that what
+// can be done is.
+inline void KeepFirstFailure(Status& first, const Status& next) {
+    if (first && !next)
+        first = next;
+}
+
 } // namespace fw

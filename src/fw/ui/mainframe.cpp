@@ -53,13 +53,6 @@ QString key(const char* name) {
     return QString::fromLatin1(name);
 }
 
-// The first failure of several writes; the later ones still run, so that what can be
-// written is.
-void keepFirstFailure(Status& first, const Status& next) {
-    if (first && !next)
-        first = next;
-}
-
 bool isWindowCommand(int id) {
     return std::find(std::begin(kWindowCommands), std::end(kWindowCommands), id) !=
            std::end(kWindowCommands);
@@ -269,10 +262,10 @@ Status MainFrame::savePlacement(IniFile& ini, const QString& section) const {
         return ini.WriteProfileInt(section, key(kKeyMaximized), 1);
     Status status = ini.WriteProfileInt(section, key(kKeyMaximized), 0);
     const QRect r = placementRect();
-    keepFirstFailure(status, ini.WriteProfileInt(section, key(kKeyLeft), r.x()));
-    keepFirstFailure(status, ini.WriteProfileInt(section, key(kKeyTop), r.y()));
-    keepFirstFailure(status, ini.WriteProfileInt(section, key(kKeyRight), r.x() + r.width()));
-    keepFirstFailure(status, ini.WriteProfileInt(section, key(kKeyBottom), r.y() + r.height()));
+    KeepFirstFailure(status, ini.WriteProfileInt(section, key(kKeyLeft), r.x()));
+    KeepFirstFailure(status, ini.WriteProfileInt(section, key(kKeyTop), r.y()));
+    KeepFirstFailure(status, ini.WriteProfileInt(section, key(kKeyRight), r.x() + r.width()));
+    KeepFirstFailure(status, ini.WriteProfileInt(section, key(kKeyBottom), r.y() + r.height()));
     return status;
 }
 
@@ -306,7 +299,7 @@ Status MainFrame::saveBarState(IniFile& ini, const QString& prefix) const {
     const QByteArray state = saveState();
     Status status = ini.WriteProfileString(barSection(prefix), key(kKeyBars),
                                            QString::fromLatin1(state.toBase64()));
-    keepFirstFailure(status, ini.WriteProfileInt(barSection(prefix), key(kKeyStatusBar),
+    KeepFirstFailure(status, ini.WriteProfileInt(barSection(prefix), key(kKeyStatusBar),
                                                  statusBar()->isHidden() ? 0 : 1));
     return status;
 }
