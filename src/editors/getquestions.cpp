@@ -6,6 +6,7 @@
 #include "model/sectiondoc.h"
 #include "model/visitsection.h"
 #include "fw/core/archivereader.h"
+#include "fw/core/ctext.h"
 #include "fw/core/filehelpers.h"
 #include "fw/core/fileprompter.h"
 #include "fw/core/inputlimits.h"
@@ -25,16 +26,6 @@ namespace {
 
 void Show(const char* text, fw::Icon icon) {
     fw::ShowMessage(QString::fromLatin1(text), icon);
-}
-
-// The text duplicates are found by, as the questions compare it (ASCII letters without case).
-QString FoldAscii(const QString& text) {
-    QString folded = text;
-    for (QChar& c : folded) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + ('a' - 'A'));
-    }
-    return folded;
 }
 
 const QString& KeyText(const CEssayQuestion& q) {
@@ -57,7 +48,7 @@ const QString& KeyText(const CGroupQuestion& q) {
 }
 
 bool NeverDuplicate(const CGroupQuestion& q) {
-    return FoldAscii(q.m_strText) == FoldAscii(CGroupQuestion::kAnswerGroupText.toString());
+    return fw::CEqualsIgnoreCase(q.m_strText, CGroupQuestion::kAnswerGroupText);
 }
 template <class Q> bool NeverDuplicate(const Q&) {
     return false;
@@ -188,7 +179,7 @@ CGetQuestions::Appended CGetQuestions::AppendQuestions(CSectionDoc& target, CSec
         if (checkDuplicates) {
             known.reserve(to.GetQuestionCount() + qsizetype(indexes.size()));
             for (const auto* question : QuestionsOf(to))
-                known.insert(FoldAscii(KeyText(*question)));
+                known.insert(fw::CFoldCase(KeyText(*question)));
         }
         Appended result;
         for (const int index : indexes) {
@@ -197,7 +188,8 @@ CGetQuestions::Appended CGetQuestions::AppendQuestions(CSectionDoc& target, CSec
             ++result.selected;
             const auto& question = *questions[size_t(index)];
             if (checkDuplicates && !NeverDuplicate(question)) {
-                const QString key = FoldAscii(KeyText(question));
+                // The key the questions' own comparison (ASCII letters without case) matches by.
+                const QString key = fw::CFoldCase(KeyText(question));
                 if (known.contains(key)) {
                     result.skippedDuplicate = true;
                     continue;

@@ -101,4 +101,6 @@ TEST(CText, CaseBlindCompareFoldsAsciiOnly) {
     EXPECT_FALSE(fw::CEqualsIgnoreCase(u"Hello", u"Hell"));
     EXPECT_FALSE(fw::CEqualsIgnoreCase(QString::fromUtf8("é"), QString::fromUtf8("É")));
     EXPECT_TRUE(fw::CEqualsIgnoreCase(u"[~ANSWER~]", u"[~answer~]"));
+    EXPECT_EQ(fw::CFoldCase(QString::fromUtf8("Hello WORLD É [~ANSWER~]")),
+              QString::fromUtf8("hello world É [~answer~]"));
 }

@@ -33,20 +33,29 @@ int CAtoi(QStringView text) {
     return static_cast<int>(value);
 }
 
+namespace {
+
+char16_t FoldAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+} // namespace
+
 bool CEqualsIgnoreCase(QStringView a, QStringView b) {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x >= u'A' && x <= u'Z')
-            x = char16_t(x + 32);
-        if (y >= u'A' && y <= u'Z')
-            y = char16_t(y + 32);
-        if (x != y)
+        if (FoldAscii(a[i].unicode()) != FoldAscii(b[i].unicode()))
             return false;
     }
     return true;
+}
+
+QString CFoldCase(QStringView text) {
+    QString folded = text.toString();
+    for (QChar& c : folded)
+        c = QChar(FoldAscii(c.unicode()));
+    return folded;
 }
 
 } // namespace fw

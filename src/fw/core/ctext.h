@@ -14,5 +14,8 @@ int CAtoi(QStringView text);
 
 // The C library's case-blind comparison (_stricmp): folds ASCII letters only.
 bool CEqualsIgnoreCase(QStringView a, QStringView b);
+// The text with ASCII capitals made small: two texts fold alike exactly when
+// CEqualsIgnoreCase holds, so the fold serves as a hash key for that comparison.
+QString CFoldCase(QStringView text);
 
 } // namespace fw
