@@ -11,6 +11,7 @@
 #include "fw/core/fileprompter.h"
 #include "fw/core/inputlimits.h"
 #include "fw/core/messagesink.h"
+#include "fw/core/result.h"
 #include "fw/ui/modalrunner.h"
 
 #include "getquestionsdialogs.h"
@@ -19,8 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-
-#include <new>
 
 namespace {
 
@@ -113,12 +112,7 @@ std::unique_ptr<CQxIdxDoc> CGetQuestions::ReadTest(const QString& path) {
     auto test = std::make_unique<CQxIdxDoc>();
     test->SetNameAndDir(info.completeBaseName(), info.absolutePath() + u'/');
     test->m_bConfirmConversion = false;
-    fw::Status read;
-    try {
-        read = test->LoadIndex(reader);
-    } catch (const std::bad_alloc&) {
-        read = fw::Error::fileError(QStringLiteral("out of memory"));
-    }
+    const fw::Status read = fw::FailIfOutOfMemory([&] { return test->LoadIndex(reader); });
     if (!read) {
         if (read.error().kind != fw::ErrorKind::Reported)
             Show(qx::msg::kErrorReadingIdx, fw::Icon::Exclamation);
