@@ -1,7 +1,8 @@
 #include "setup/runtimemanifest.h"
 
+#include "fw/core/filehelpers.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 namespace qx::setup {
 
@@ -22,11 +23,8 @@ bool RuntimeManifest::isSafeName(const QString& name) {
 }
 
 std::optional<QStringList> RuntimeManifest::read(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxManifestBytes)
-        return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!fw::OpenRegularFile(file, kMaxManifestBytes))
         return std::nullopt;
     const QByteArray bytes = file.read(kMaxManifestBytes + 1);
     if (bytes.size() > kMaxManifestBytes)

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -28,8 +30,9 @@ bool CopySetupFile(const QString& source, const QString& destination) {
         return false;
     }
     QFile in(source);
-    // Only a regular file is opened: a pipe or device could block or never end.
-    if (!S_ISREG(status.st_mode) || !in.open(QIODevice::ReadOnly)) {
+    // Only a regular file is opened: a pipe or device could block or never end. Any size
+    // is taken: the installation's own files are what is copied.
+    if (!fw::OpenRegularFile(in, std::numeric_limits<qint64>::max())) {
         fw::ShowMessage(text(setupmsg::kFileNotFound, source), fw::Icon::Exclamation);
         return false;
     }
