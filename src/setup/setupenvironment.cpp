@@ -2,6 +2,7 @@
 
 #include "messagecatalogue.h"
 #include "fw/core/configlocation.h"
+#include "fw/ui/desktopintegration.h"
 
 #include <QDir>
 
@@ -27,8 +28,7 @@ SetupEnvironment SetupEnvironment::fromProcess() {
     env.systemDir = withSeparator(
         absoluteEnvOr("QUENDRIX_SYSTEM_DIR", home + QStringLiteral("/.local/lib/quendrix")));
     env.iniPath = fw::ConfigLocation::filePath(QString::fromLatin1(qx::msg::kIniFileName));
-    env.dataHome =
-        withSeparator(absoluteEnvOr("XDG_DATA_HOME", home + QStringLiteral("/.local/share")));
+    env.dataHome = withSeparator(QDir::cleanPath(fw::DesktopIntegration::defaultDataHome()));
     env.configHome =
         withSeparator(absoluteEnvOr("XDG_CONFIG_HOME", home + QStringLiteral("/.config")));
     return env;
