@@ -126,16 +126,15 @@ bool SetupProcedure::writeMenu(const QString& target, SetupProgress& progress) c
     for (const InstallFile& file : m_files)
         items += file.menuCaption ? 1 : 0;
     progress.setRange(items);
-    if (!m_menu.open()) {
-        stopMessage(latin(setupmsg::kMenuInitFailed));
+    const auto fail = [this](const QString& text) {
+        stopMessage(text);
         m_menu.close();
         return false;
-    }
-    if (!m_menu.createGroup(latin(setupmsg::kGroupName))) {
-        stopMessage(latin(setupmsg::kCreateGroupFailed));
-        m_menu.close();
-        return false;
-    }
+    };
+    if (!m_menu.open())
+        return fail(latin(setupmsg::kMenuInitFailed));
+    if (!m_menu.createGroup(latin(setupmsg::kGroupName)))
+        return fail(latin(setupmsg::kCreateGroupFailed));
     progress.setStatus(latin(setupmsg::kStatusAddingItems));
     int n = 0;
     for (const InstallFile& file : m_files) {
@@ -143,11 +142,8 @@ bool SetupProcedure::writeMenu(const QString& target, SetupProgress& progress) c
             continue;
         const bool last = n == items - 1;
         if (!m_menu.addItem(n, target, latin(file.name), QString::fromUtf8(file.menuCaption),
-                            file.program, last)) {
-            stopMessage(latin(setupmsg::kAddItemFailed).arg(n));
-            m_menu.close();
-            return false;
-        }
+                            file.program, last))
+            return fail(latin(setupmsg::kAddItemFailed).arg(n));
         progress.setPosition(n);
         ++n;
     }
