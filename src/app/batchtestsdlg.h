@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fw/ui/helpdialog.h"
+#include "editors/helpdialog.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/groupquestion.h"
-#include "fw/ui/helpdialog.h"
+#include "editors/helpdialog.h"
 
 #include <QString>
 

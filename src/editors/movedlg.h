@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/movelist.h"
-#include "fw/ui/helpdialog.h"
+#include "editors/helpdialog.h"
 
 #include <QStringList>
 

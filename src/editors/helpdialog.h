@@ -4,9 +4,9 @@
 
 #include <span>
 
-// The base of the program's input dialogs that offer context help (those of the test
-// window and of the section editors, hence in this layer): the caption's "?"
-// button, F1 on a control, Shift+F1 and the right-click "What's This?", each answered with
+// The base of the program's input dialogs that offer context help (those of the section
+// editors and of the test window, which builds on this layer): the caption's "?" button, F1
+// on a control, Shift+F1 and the right-click "What's This?", each answered with
 // the topic that the dialog's help table gives the control.
 class CHelpDialog : public fw::ResourceDialog {
     Q_OBJECT

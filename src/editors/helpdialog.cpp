@@ -1,4 +1,4 @@
-#include "fw/ui/helpdialog.h"
+#include "editors/helpdialog.h"
 
 CHelpDialog::CHelpDialog(const fw::DialogTemplate& dialogTemplate, QWidget* parent,
                          const fw::CustomControlFactory& custom)

@@ -1,0 +1,27 @@
+# Fails when a file of a widget-free layer includes a Qt Widgets header. The print layer links
+# Qt's print support, which brings the widgets' include folder along, so the build alone would
+# not catch it. Arguments: -DWIDGETS_DIR=<QtWidgets include folder> -DFOLDERS=<folder;...>
+cmake_minimum_required(VERSION 3.25)
+# Class headers only: a few lower-case compatibility headers there also belong to Qt Gui.
+file(GLOB widget_headers RELATIVE ${WIDGETS_DIR} ${WIDGETS_DIR}/Q*)
+set(faults "")
+foreach(folder ${FOLDERS})
+  file(GLOB_RECURSE files ${folder}/*.h ${folder}/*.cpp)
+  foreach(file ${files})
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*<")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>.*" "\\1" header "${line}")
+      string(REGEX REPLACE "^QtWidgets/" "" bare "${header}")
+      if(bare IN_LIST widget_headers)
+        string(APPEND faults "  ${file}: <${header}>\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "Widget headers in a widget-free layer:\n${faults}")
+endif()
+list(LENGTH widget_headers count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "No Qt Widgets headers found in ${WIDGETS_DIR}")
+endif()
