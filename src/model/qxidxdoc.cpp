@@ -105,8 +105,9 @@ std::unique_ptr<CQxSection> sectionFromRecord(const QByteArray& bytes) {
     return section;
 }
 
-// Records up to the end of the data; a record cut short there is dropped. Fails only on a
-// device error.
+// Records up to the end of the data. Fails with FileError on a device error and with
+// EndOfFile when the data ends inside a record: a file cut short is damaged, and reading it
+// as a test with one section fewer would let the next save drop that section for good.
 fw::Status readRecords(fw::ArchiveReader& reader, Records& out) {
     for (;;) {
         fw::Result<QByteArray> bytes = reader.readSome(kRecordSize);
@@ -115,6 +116,8 @@ fw::Status readRecords(fw::ArchiveReader& reader, Records& out) {
         if (bytes->size() < kRecordSize) {
             if (stoppedEarly(reader))
                 return fw::Error::fileError();
+            if (!bytes->isEmpty())
+                return fw::Error::endOfFile();
             return {};
         }
         out.push_back(sectionFromRecord(*bytes));
@@ -377,8 +380,13 @@ fw::Status CQxIdxDoc::LoadIndex(fw::ArchiveReader& reader) {
         if (!block)
             return block;
         // A half-read list would be saved over the good file by the next immediate save.
-        if (!readRecords(reader, records))
+        fw::Status read = readRecords(reader, records);
+        if (!read) {
+            // A record cut short is damage like a block that ends early: the caller says so.
+            if (read.error().kind == fw::ErrorKind::EndOfFile)
+                return read;
             return reported(qx::msg::kErrorReadingIdx);
+        }
         for (auto& record : records)
             m_sectionList.addTail(std::move(record));
         return {};

@@ -118,7 +118,8 @@ public:
     // Reads an index body (version 2, or 1.x with its ".hed" file after the conversion
     // question) and appends its records to the (empty) section list. Fails with Reported
     // after its own message (or after a No to the question, silently), otherwise with the
-    // reader's error for the caller to report; no record is appended on failure.
+    // reader's error for the caller to report (EndOfFile when the data ends inside the page
+    // settings or inside a section record); no record is appended on failure.
     fw::Status LoadIndex(fw::ArchiveReader& reader);
     // Reads the version 1.x standard-heading file (test path + ".hed", found ignoring case)
     // into the page settings; the standard settings when there is none. Fails when the file

@@ -15,9 +15,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <optional>
@@ -47,13 +50,13 @@ protected:
         ASSERT_TRUE(m_root.isValid());
         for (const char* folder : {"Tests", "Other", "Elsewhere"})
             ASSERT_TRUE(QDir(m_root.path()).mkpath(QString::fromLatin1(folder)));
+        // Real bitmaps: Bitmap hands over only what printing would draw.
+        QImage picture(2, 2, QImage::Format_RGB32);
+        picture.fill(Qt::red);
         for (const char* file :
              {"Tests/MAP.BMP", "Tests/map2.bmp", "Other/DOG.Bmp", "Elsewhere/MAP.BMP",
-              "Tests/notes.txt", "Tests/odd:;name.bmp", "Tests/odd~}name.bmp"}) {
-            QFile f(path(QString::fromLatin1(file)));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("BM");
-        }
+              "Tests/notes.txt", "Tests/odd:;name.bmp", "Tests/odd~}name.bmp"})
+            ASSERT_TRUE(picture.save(path(QString::fromLatin1(file)), "BMP")) << file;
         m_previousPrompter = fw::FilePrompter::install(&prompter);
         m_previousEditor = CImageEditor::install(&editor);
     }
@@ -306,7 +309,41 @@ TYPED_TEST(BitmapCommands, BitmapOpensTheNamedFileByItsAbsolutePathOnly) {
          "",
          "",
          {"Error reading bitmap: C:/PICS/MAP.BMP"}},
+        // Only a picture goes to the editor, which picks its program by the file's type.
+        {"a launcher",
+         "{~" + this->path("Tests/evil.desktop") + ":;100~}q",
+         "",
+         "",
+         {"Error reading bitmap: " + this->path("Tests/evil.desktop")}},
+        {"a bitmap under another name",
+         "{~notes.txt:;100~}",
+         "",
+         "",
+         {"Error reading bitmap: " + this->path("Tests/notes.txt")}},
+        {"a system file", "{~/etc/passwd:;100~}", "", "", {"Error reading bitmap: /etc/passwd"}},
+        {"not a bitmap though named one",
+         "{~FAKE.BMP:;100~}",
+         "",
+         "",
+         {"Error reading bitmap: " + this->path("Tests/FAKE.BMP")}},
+        {"a pipe named like a bitmap",
+         "{~PIPE.BMP:;100~}",
+         "",
+         "",
+         {"Error reading bitmap: " + this->path("Tests/PIPE.BMP")}},
+        {"a link to a launcher",
+         "{~LINK.BMP:;100~}",
+         "",
+         "",
+         {"Error reading bitmap: " + this->path("Tests/LINK.BMP")}},
     };
+    for (const char* file : {"Tests/evil.desktop", "Tests/FAKE.BMP"}) {
+        QFile f(this->path(QString::fromLatin1(file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Desktop Entry]\nType=Application\nExec=touch /tmp/owned\n");
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(this->path("Tests/PIPE.BMP")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(this->path("Tests/evil.desktop"), this->path("Tests/LINK.BMP")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         this->open({c.text});

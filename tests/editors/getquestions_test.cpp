@@ -276,6 +276,11 @@ TEST_F(GetQuestionsTest, AnUnreadableOrHostileIndexChangesNothing) {
         {"garbage", QByteArray("\x02\x00garbage that ends inside the settings", 40),
          "Error reading test *.idx from disk"},
         {"cut settings", header.left(300), "Error reading test *.idx from disk"},
+        // A last record cut short is damage too, not a test with one section fewer.
+        {"record cut after its type", header + record(0, 1, ".001").left(2),
+         "Error reading test *.idx from disk"},
+        {"record cut in its extension", header + record(0, 1, ".001").left(59),
+         "Error reading test *.idx from disk"},
         {"extension leading out", header + record(0, 1, "/../S"),
          "Test does not contain any sections of this type"},
         {"extension not digits", header + record(0, 1, ".txt"),

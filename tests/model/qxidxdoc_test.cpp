@@ -152,14 +152,17 @@ TEST_F(IdxDocTest, ReadsRecordsClosedAndInOrder) {
     EXPECT_TRUE(m_sink.empty());
 }
 
-TEST_F(IdxDocTest, ARecordCutShortAtTheEndIsDropped) {
+TEST_F(IdxDocTest, ARecordCutShortAtTheEndFailsTheOpen) {
     // Cut inside the type, right after the count, inside the title, inside the extension.
     for (int keep : {1, 4, 30, 59}) {
-        auto doc = openBytes("MATH.idx", DefaultIndex(kFractions + kDecimals.left(keep)));
-        ASSERT_TRUE(doc) << keep;
-        EXPECT_EQ(listLines(*doc), QStringList{"Multiple Choice - Fractions (10)"}) << keep;
+        m_sink.clear();
+        const QByteArray bytes = DefaultIndex(kFractions + kDecimals.left(keep));
+        EXPECT_FALSE(openBytes("MATH.idx", bytes)) << keep;
+        EXPECT_EQ(m_sink.texts(),
+                  QStringList{text(fw::strings::kCannotReadFile).arg(path("MATH.idx"))})
+            << keep;
+        EXPECT_EQ(ReadFile(path("MATH.idx")), bytes) << keep;
     }
-    EXPECT_TRUE(m_sink.empty());
 }
 
 TEST_F(IdxDocTest, ABlockThatEndsEarlyFailsTheOpen) {
@@ -425,6 +428,19 @@ TEST_F(IdxDocTest, Version1HeadingCutInItsFirstFieldsFailsTheOpen) {
         m_sink.script(fw::Answer::Yes);
         EXPECT_FALSE(openBytes("MATH.IDX", v1Index())) << cut;
         EXPECT_EQ(m_sink.texts().size(), 2) << cut; // the question and the read failure
+    }
+}
+
+TEST_F(IdxDocTest, Version1RecordCutShortFailsTheOpen) {
+    WriteFile(path("MATH.hed"), joined(hedFields(), 14));
+    for (int keep : {1, 59}) {
+        m_sink.clear();
+        m_sink.script(fw::Answer::Yes);
+        EXPECT_FALSE(openBytes("MATH.IDX", v1Index(kFractions + kDecimals.left(keep)))) << keep;
+        EXPECT_EQ(m_sink.texts(),
+                  (QStringList{text(qx::msg::kConvertVersion1),
+                               text(fw::strings::kCannotReadFile).arg(path("MATH.IDX"))}))
+            << keep;
     }
 }
 
