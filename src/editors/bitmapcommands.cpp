@@ -6,6 +6,7 @@
 #include "fw/core/fileprompter.h"
 #include "fw/core/messagesink.h"
 #include "fw/ui/modalrunner.h"
+#include "print/dibreader.h"
 
 #include "messagecatalogue.h"
 
@@ -19,6 +20,12 @@ void Show(const QString& text) {
 
 void Show(const char* text) {
     Show(QString::fromLatin1(text));
+}
+
+// A regular file named ".bmp" (in any case) that the print reader reads as a bitmap.
+bool IsBitmapFile(const QString& file) {
+    return file.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) && QFileInfo(file).isFile() &&
+           DibReader::LoadBitmapFile(file).ok();
 }
 
 } // namespace
@@ -63,7 +70,9 @@ void CBitmapCommands::OnBitmap(const QString& text, const QString& testFolder) {
         return;
     }
     const QString file = bitmap.FilePath(testFolder);
-    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+    // The editor is picked by the file's type: a test from elsewhere may name a launcher or
+    // any other file, so only what printing would draw is handed over.
+    if (file.isEmpty() || !IsBitmapFile(file)) {
         Show(QString::fromLatin1(qx::msg::kErrorReadingBitmap) + bitmap.ShownPath(testFolder));
         return;
     }

@@ -21,7 +21,8 @@ public:
 
     // Bitmap: opens the picture the text names in the image editor, given its absolute
     // path. "The current question does not contain a bitmap" without a reference, "Error
-    // reading bitmap: " and the path when it names no regular file, "Error calling Paint
-    // Brush" when the editor cannot be started.
+    // reading bitmap: " and the path (nothing started) unless it names what printing would
+    // draw: an existing regular file named ".bmp" (any case) that reads as a bitmap. "Error
+    // calling Paint Brush" when the editor cannot be started.
     static void OnBitmap(const QString& text, const QString& testFolder);
 };

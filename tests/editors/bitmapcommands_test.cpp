@@ -565,9 +565,9 @@ TEST(ProcessImageEditor, StartsTheNamedProgramWithTheFileAsItsOneArgument) {
 TEST(ProcessImageEditor, AnEditorThatCannotStartGivesTheMessage) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QFile picture(dir.path() + "/MAP.BMP");
-    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-    picture.close();
+    QImage picture(1, 1, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(dir.path() + "/MAP.BMP", "BMP"));
     const ScopedEditorVariable variable(QByteArray("/nonexistent/folder/paint"));
     fw::RecordingMessageSink sink;
     fw::ScopedMessageSink scoped(sink);
