@@ -134,10 +134,10 @@ bool CPrintCommands::Print(CQxIdxDoc& doc, QPrinter& printer, QWidget* parent) {
     return printCopy(doc, printer, parent, 1, 0);
 }
 
-void CPrintCommands::Preview(CQxIdxDoc& doc, const QPrinter& printer, QWidget* parent,
-                             fw::IniFile* profile) {
+fw::Status CPrintCommands::Preview(CQxIdxDoc& doc, const QPrinter& printer, QWidget* parent,
+                                   fw::IniFile* profile) {
     if (!PrintJob::CanPrint(doc))
-        return;
+        return {};
     // The preview paints on a printer of its own: a print from it that fails stays there.
     std::unique_ptr<QPrinter> own = CopyPrinter(printer);
     own->setDocName(DocumentName(doc));
@@ -155,11 +155,12 @@ void CPrintCommands::Preview(CQxIdxDoc& doc, const QPrinter& printer, QWidget* p
         action->trigger();
     ModalRunner::run(dialog);
     if (!profile)
-        return;
+        return {};
     if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) {
         const QPrintPreviewWidget::ViewMode shown = widget->viewMode();
         if (shown != QPrintPreviewWidget::AllPagesView)
-            profile->WriteProfileInt(section, key,
-                                     shown == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
+            return profile->WriteProfileInt(section, key,
+                                            shown == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
     }
+    return {};
 }

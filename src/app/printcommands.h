@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fw/core/result.h"
+
 #include <QString>
 
 #include <memory>
@@ -35,9 +37,10 @@ public:
     // File Print Preview: the laid-out pages in a preview window with page buttons and a
     // button to print them. It shows one page or two side by side as [Settings]
     // PreviewPages of profile says (1 or 2, default 1), and writes the teacher's choice back
-    // when it closes.
-    static void Preview(CQxIdxDoc& doc, const QPrinter& printer, QWidget* parent,
-                        fw::IniFile* profile = nullptr);
+    // when it closes. Fails when that write fails (nothing else is reported there); ok when
+    // nothing was written.
+    [[nodiscard]] static fw::Status Preview(CQxIdxDoc& doc, const QPrinter& printer,
+                                            QWidget* parent, fw::IniFile* profile = nullptr);
 
     // Printer Setup: the print dialog as a chooser of the printer and its page (its button
     // says OK, and it asks nothing about pages to print). Nothing is printed. True on OK,

@@ -477,5 +477,6 @@ void CQxIdxView::OnFilePrint() {
 void CQxIdxView::OnFilePrintPreview() {
     CQxApp* app = CQxApp::instance();
     if (CQxIdxDoc* doc = GetDocument(); doc && app)
-        CPrintCommands::Preview(*doc, app->printer(), this, &app->profile());
+        app->ReportProfileWrite(
+            CPrintCommands::Preview(*doc, app->printer(), this, &app->profile()));
 }

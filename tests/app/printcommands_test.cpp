@@ -161,7 +161,7 @@ TEST_F(PrintCommandsTest, PreviewShowsTheLaidOutPages) {
         }
         return int(QDialog::Rejected);
     });
-    CPrintCommands::Preview(doc, printer, nullptr);
+    EXPECT_TRUE(CPrintCommands::Preview(doc, printer, nullptr));
     EXPECT_GE(previewPages, 2);
     EXPECT_TRUE(sink.empty()) << sink.texts().join("; ").toStdString();
 }
@@ -199,7 +199,7 @@ TEST_F(PrintCommandsTest, PreviewPagesComeFromAndGoToTheIni) {
                     action->trigger();
             return int(QDialog::Rejected);
         });
-        CPrintCommands::Preview(doc, printer, nullptr, &ini);
+        EXPECT_TRUE(CPrintCommands::Preview(doc, printer, nullptr, &ini));
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(fw::IniFile(dir.filePath("quendrix.ini")).GetProfileInt(section, key, -1),
                   c.written);
@@ -217,7 +217,7 @@ TEST_F(PrintCommandsTest, WithoutANormalFontNothingStarts) {
         return int(QDialog::Accepted);
     });
     EXPECT_FALSE(CPrintCommands::Print(doc, printer, nullptr));
-    CPrintCommands::Preview(doc, printer, nullptr);
+    EXPECT_TRUE(CPrintCommands::Preview(doc, printer, nullptr));
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(sink.texts(), QStringList(2, QString::fromLatin1(qx::msg::kNoPrintFont)));
 }

@@ -216,8 +216,8 @@ TEST_F(StartUp, SwitchIsIgnoredAndNoFileOpens) {
 }
 
 TEST_F(StartUp, MaximizedStateAndLargeButtonsComeFromTheIni) {
-    ini().WriteProfileInt("WindowState", "Maximized", 1);
-    ini().WriteProfileInt("Options", "LargeToolBar", 1);
+    ASSERT_TRUE(ini().WriteProfileInt("WindowState", "Maximized", 1));
+    ASSERT_TRUE(ini().WriteProfileInt("Options", "LargeToolBar", 1));
     start({"-e"});
     EXPECT_TRUE(app->mainFrame()->isMaximized());
     EXPECT_TRUE(app->m_bLargeToolBar);
@@ -330,8 +330,8 @@ TEST_F(MainWindow, LargeButtonsThatCannotBeWrittenSayWhyAndChangeNothing) {
 }
 
 TEST_F(MainWindow, MaximizedCloseKeepsTheLastRectangle) {
-    ini().WriteProfileInt("WindowState", "Left", 11);
-    ini().WriteProfileInt("WindowState", "Bottom", 333);
+    ASSERT_TRUE(ini().WriteProfileInt("WindowState", "Left", 11));
+    ASSERT_TRUE(ini().WriteProfileInt("WindowState", "Bottom", 333));
     start({"-e"});
     app->mainFrame()->showMaximized();
     stop();

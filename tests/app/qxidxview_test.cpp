@@ -680,6 +680,20 @@ TEST_F(TestWindow, ChildStateIsRememberedForTheNextTestWindow) {
     EXPECT_FALSE(activeFrame()->isMaximized());
 }
 
+TEST_F(TestWindow, APreviewChoiceThatCannotBeWrittenIsReported) {
+    open(abcd());
+    apptest::setNormalFont(*doc());
+    ASSERT_TRUE(sink.empty());
+    blockProfile();
+    ModalRunner::Scoped answer([](QDialog& d) {
+        if (auto* facing = d.findChild<QAction*>("facingModeAction"))
+            facing->trigger();
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(run(qx::cmd::kFilePrintPreview));
+    EXPECT_EQ(sink.texts(), QStringList{profileNotSaved()});
+}
+
 TEST_F(TestWindow, APlaceThatCannotBeWrittenIsReportedOnceAfterTheWindowWent) {
     open(abcd());
     ASSERT_TRUE(sink.empty());

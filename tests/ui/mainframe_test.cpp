@@ -353,7 +353,7 @@ TEST_F(Frames, PlacementIsWrittenAndReadBack) {
     fw::IniFile ini(dir.filePath("quendrix.ini"));
     main->applyPlacementRect(QRect(30, 40, 500, 360));
     const QRect placed = main->placementRect();
-    main->savePlacement(ini, "WindowState");
+    ASSERT_TRUE(main->savePlacement(ini, "WindowState"));
     EXPECT_EQ(ini.GetProfileInt("WindowState", "Maximized", -1), 0);
     EXPECT_EQ(ini.GetProfileInt("WindowState", "Left", -1), placed.x());
     EXPECT_EQ(ini.GetProfileInt("WindowState", "Top", -1), placed.y());
@@ -366,7 +366,7 @@ TEST_F(Frames, PlacementIsWrittenAndReadBack) {
     EXPECT_EQ(again.placementRect(), placed);
 
     main->showMaximized();
-    main->savePlacement(ini, "WindowState");
+    ASSERT_TRUE(main->savePlacement(ini, "WindowState"));
     EXPECT_EQ(ini.GetProfileInt("WindowState", "Maximized", -1), 1);
     EXPECT_EQ(ini.GetProfileInt("WindowState", "Right", -1), placed.x() + placed.width())
         << "a maximised close keeps the last normal rectangle";
@@ -380,10 +380,11 @@ TEST_F(Frames, PlacementIsPulledOntoTheScreenAndNonsenseIgnored) {
     QTemporaryDir dir;
     fw::IniFile ini(dir.filePath("quendrix.ini"));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    ini.WriteProfileInt("WindowState", "Left", screen.right() + 500);
-    ini.WriteProfileInt("WindowState", "Top", -300);
-    ini.WriteProfileInt("WindowState", "Right", screen.right() + 500 + screen.width() * 2);
-    ini.WriteProfileInt("WindowState", "Bottom", 200);
+    ASSERT_TRUE(ini.WriteProfileInt("WindowState", "Left", screen.right() + 500));
+    ASSERT_TRUE(ini.WriteProfileInt("WindowState", "Top", -300));
+    ASSERT_TRUE(
+        ini.WriteProfileInt("WindowState", "Right", screen.right() + 500 + screen.width() * 2));
+    ASSERT_TRUE(ini.WriteProfileInt("WindowState", "Bottom", 200));
     fw::MainFrame frame(registry);
     EXPECT_FALSE(frame.restorePlacement(ini, "WindowState"));
     const QRect r = frame.placementRect();
@@ -393,7 +394,7 @@ TEST_F(Frames, PlacementIsPulledOntoTheScreenAndNonsenseIgnored) {
 
     fw::MainFrame untouched(registry);
     const QRect before = untouched.placementRect();
-    ini.WriteProfileInt("WindowState", "Bottom", 0);
+    ASSERT_TRUE(ini.WriteProfileInt("WindowState", "Bottom", 0));
     untouched.restorePlacement(ini, "WindowState");
     EXPECT_EQ(untouched.placementRect(), before) << "Bottom 0: no placement";
 }
@@ -414,10 +415,10 @@ TEST_F(Frames, HostilePlacementValuesStayOnTheScreen) {
     QTemporaryDir dir;
     fw::IniFile ini(dir.filePath("quendrix.ini"));
     for (const Case& c : cases) {
-        ini.WriteProfileInt("WindowState", "Left", c.left);
-        ini.WriteProfileInt("WindowState", "Top", c.top);
-        ini.WriteProfileInt("WindowState", "Right", c.right);
-        ini.WriteProfileInt("WindowState", "Bottom", c.bottom);
+        ASSERT_TRUE(ini.WriteProfileInt("WindowState", "Left", c.left));
+        ASSERT_TRUE(ini.WriteProfileInt("WindowState", "Top", c.top));
+        ASSERT_TRUE(ini.WriteProfileInt("WindowState", "Right", c.right));
+        ASSERT_TRUE(ini.WriteProfileInt("WindowState", "Bottom", c.bottom));
         fw::MainFrame frame(registry);
         EXPECT_FALSE(frame.restorePlacement(ini, "WindowState"));
         const QRect r = frame.placementRect();
@@ -451,7 +452,7 @@ TEST_F(Frames, BarArrangementIsSavedAndRestored) {
     main->createToolBar(buttons, QSize(16, 15), QPixmap());
     main->toolBar()->hide();
     main->statusBar()->hide();
-    main->saveBarState(ini, "quendrix.ini");
+    ASSERT_TRUE(main->saveBarState(ini, "quendrix.ini"));
     EXPECT_FALSE(ini.GetProfileString("quendrix.ini-Summary", "Bars").isEmpty());
 
     fw::MainFrame again(registry);
@@ -460,6 +461,6 @@ TEST_F(Frames, BarArrangementIsSavedAndRestored) {
     ASSERT_TRUE(again.loadBarState(ini, "quendrix.ini"));
     EXPECT_TRUE(again.toolBar()->isHidden());
     EXPECT_TRUE(again.statusBar()->isHidden());
-    ini.WriteProfileString("quendrix.ini-Summary", "Bars", "not base64 at all!");
+    ASSERT_TRUE(ini.WriteProfileString("quendrix.ini-Summary", "Bars", "not base64 at all!"));
     EXPECT_FALSE(again.loadBarState(ini, "quendrix.ini"));
 }

@@ -10,7 +10,7 @@ namespace fw {
 
 namespace {
 
-template <class T> Status putLittle(ArchiveWriter& w, T v) {
+template <class T> KeptStatus putLittle(ArchiveWriter& w, T v) {
     char buf[sizeof(T)];
     qToLittleEndian<T>(v, buf);
     return w.writeBytes(QByteArray(buf, sizeof(T)));
@@ -20,34 +20,34 @@ template <class T> Status putLittle(ArchiveWriter& w, T v) {
 
 ArchiveWriter::ArchiveWriter(QIODevice& device) : m_device(device) {}
 
-Status ArchiveWriter::put(const char* data, qint64 n) {
+KeptStatus ArchiveWriter::put(const char* data, qint64 n) {
     if (!m_status)
         return m_status;
     m_status = WriteAll(m_device, QByteArray::fromRawData(data, n));
     return m_status;
 }
 
-Status ArchiveWriter::writeUInt8(quint8 v) {
+KeptStatus ArchiveWriter::writeUInt8(quint8 v) {
     return putLittle(*this, v);
 }
-Status ArchiveWriter::writeInt16(qint16 v) {
+KeptStatus ArchiveWriter::writeInt16(qint16 v) {
     return putLittle(*this, v);
 }
-Status ArchiveWriter::writeUInt16(quint16 v) {
+KeptStatus ArchiveWriter::writeUInt16(quint16 v) {
     return putLittle(*this, v);
 }
-Status ArchiveWriter::writeInt32(qint32 v) {
+KeptStatus ArchiveWriter::writeInt32(qint32 v) {
     return putLittle(*this, v);
 }
-Status ArchiveWriter::writeUInt32(quint32 v) {
+KeptStatus ArchiveWriter::writeUInt32(quint32 v) {
     return putLittle(*this, v);
 }
 
-Status ArchiveWriter::writeBytes(const QByteArray& bytes) {
+KeptStatus ArchiveWriter::writeBytes(const QByteArray& bytes) {
     return put(bytes.constData(), bytes.size());
 }
 
-Status ArchiveWriter::writeRawString(const QByteArray& bytes) {
+KeptStatus ArchiveWriter::writeRawString(const QByteArray& bytes) {
     const qint64 n = bytes.size();
     if (n < 0xFF) {
         writeUInt8(static_cast<quint8>(n));
@@ -62,7 +62,7 @@ Status ArchiveWriter::writeRawString(const QByteArray& bytes) {
     return writeBytes(bytes);
 }
 
-Status ArchiveWriter::writeString(const QString& text) {
+KeptStatus ArchiveWriter::writeString(const QString& text) {
     return writeRawString(Cp1252::encode(text));
 }
 

@@ -28,7 +28,7 @@ struct Error {
 };
 
 // A value or an error. Never throws; reading the value of an error is a programming fault.
-template <class T> class Result {
+template <class T> class [[nodiscard]] Result {
 public:
     Result(T value) : m_data(std::move(value)) {}
     Result(Error error) : m_data(std::move(error)) {}
@@ -50,7 +50,7 @@ private:
 };
 
 // Success without a value.
-template <> class Result<void> {
+template <> class [[nodiscard]] Result<void> {
 public:
     Result() = default;
     Result(Error error) : m_error(std::move(error)), m_ok(false) {}
