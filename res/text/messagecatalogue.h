@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fw/core/frameworkstrings.h"
+
 // Every text the program shows in a message box, in one place, as the program has always
 // worded them (typos included: users and manuals quote them).
 namespace qx::msg {
@@ -274,8 +276,10 @@ inline constexpr const char* kSelectTextArea =
     "You must select a text area before using this command";
 inline constexpr const char* kNoNewLineInAnswers = "New Line is not allowed in answers";
 inline constexpr const char* kMustNotSelectText = "You must not select a text area.";
-inline constexpr const char* kCharactersLeftOut =
-    "Characters that a test file cannot hold were left out of the text.";
+inline constexpr const char* kCharactersLeftOut = fw::strings::kCharactersLeftOut;
+// Text put into a box went past the most a box holds (%1: that number of characters).
+inline constexpr const char* kTextCut =
+    "A question, answer or choice holds at most %1 characters: the rest of the text was left out.";
 // The number label of a slot, and the answer window's caption after the section's title.
 inline constexpr const char* kSlotLabel = "%1.";
 inline constexpr const char* kAnswersCaption = " Answers - %1";

@@ -1,6 +1,7 @@
 #include "editors/answerformview.h"
 
 #include "editors/answerdlg.h"
+#include "editors/leftoutnotice.h"
 #include "editors/sectionspelling.h"
 #include "model/compressspaces.h"
 #include "model/sectiondoc.h"
@@ -36,8 +37,7 @@ CAnswerDlg& CAnswerFormView::answerDlg() {
         // An edited answer makes the section modified at once, so that closing the window
         // or the program offers to save it.
         connect(box, &fw::QuestionEdit::edited, this, [this] { OnChangeEdit(-1); });
-        connect(box, &fw::QuestionEdit::charactersRefused, this,
-                [this] { ShowCharactersLeftOut(); });
+        leftout::Report(*box);
     }
     return *m_answerDlg;
 }

@@ -12,6 +12,7 @@
 #include "fw/core/inputlimits.h"
 #include "fw/core/messagesink.h"
 #include "fw/core/result.h"
+#include "fw/core/storabletext.h"
 #include "fw/ui/modalrunner.h"
 
 #include "getquestionsdialogs.h"
@@ -88,6 +89,18 @@ QString Line(const CGroupQuestion& q) {
 }
 template <class Q> QString Line(const Q& q) {
     return KeyText(q);
+}
+
+// q as the boxes would take its texts: another test's file may hold what a box never
+// takes (control characters); leftOut counts what was left out.
+template <class Q> std::unique_ptr<Q> Storable(const Q& q, int& leftOut) {
+    QStringList lines = q.ToLines();
+    for (QString& line : lines) {
+        fw::StorableText::Admitted admitted = fw::StorableText::Admit(line, fw::limits::kTextLine);
+        leftOut += admitted.leftOut;
+        line = std::move(admitted.text);
+    }
+    return Q::FromLines(lines);
 }
 
 template <class Doc> std::vector<typename Doc::Question*> QuestionsOf(Doc& doc) {
@@ -190,7 +203,7 @@ CGetQuestions::Appended CGetQuestions::AppendQuestions(CSectionDoc& target, CSec
                 }
                 known.insert(key);
             }
-            Add(to, question);
+            Add(to, *Storable(question, result.leftOut));
             ++result.added;
         }
         return result;
@@ -256,6 +269,8 @@ bool CGetQuestions::OnGetQuestions(CSectionDoc& target, const QString& startFold
     target.SetModifiedFlag();
     if (onAppended)
         onAppended(ScrollRange(type, target.GetQuestionCount()));
+    if (appended.leftOut > 0)
+        Show(qx::msg::kCharactersLeftOut, fw::Icon::Exclamation);
     if (appended.skippedDuplicate)
         Show(qx::msg::kDuplicatesNotAdded, fw::Icon::Information);
     return true;

@@ -32,6 +32,7 @@ public:
         int selected = 0; // chosen lines that named a question
         int added = 0;
         bool skippedDuplicate = false;
+        int leftOut = 0; // characters of the texts appended that a box would not take
     };
 
     // Lines longer than this are cut in the list (and appended whole).
@@ -63,7 +64,8 @@ public:
     // to target, a document of the same type. With checkDuplicates, a question whose text
     // equals, ignoring ASCII case, that of a question already in target (those appended
     // before it included) is skipped; an answer group never counts as a duplicate. True/
-    // False answers go as "1" or "0"; Matching numbers as stored.
+    // False answers go as "1" or "0"; Matching numbers as stored. Each text goes in as a
+    // box takes it (fw::StorableText); what is left out is counted.
     static Appended AppendQuestions(CSectionDoc& target, CSectionDoc& source,
                                     const std::vector<int>& indexes, bool checkDuplicates);
     // The view's scroll range for n questions of type after appending.

@@ -2,6 +2,7 @@
 
 #include "editors/characterdlg.h"
 #include "editors/formatcode.h"
+#include "editors/leftoutnotice.h"
 #include "editordialogs.h"
 #include "helptables.h"
 #include "messagecatalogue.h"
@@ -32,10 +33,7 @@ CGroupChoicesDlg::CGroupChoicesDlg(QWidget* parent)
             continue;
         box->installEventFilter(this);
         connect(box, &fw::QuestionEdit::focusTaken, this, [this, i] { OnSetFocusChoice(i); });
-        connect(box, &fw::QuestionEdit::charactersRefused, this, [] {
-            fw::ShowMessage(QString::fromLatin1(qx::msg::kCharactersLeftOut),
-                            fw::Icon::Exclamation);
-        });
+        leftout::Report(*box);
     }
     if (auto* character = control<QPushButton>(qx::res::kIdGroupCharacter))
         connect(character, &QPushButton::clicked, this, [this] { OnCharacter(); });

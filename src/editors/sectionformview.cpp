@@ -4,6 +4,7 @@
 #include "editors/finddialog.h"
 #include "editors/formatcode.h"
 #include "editors/getquestions.h"
+#include "editors/leftoutnotice.h"
 #include "editors/movecommand.h"
 #include "editors/questionnumberdlg.h"
 #include "editors/sectionspelling.h"
@@ -90,14 +91,12 @@ CSectionFormView::CSectionFormView(const Form& form, fw::CommandRegistry* regist
             }
         });
         connect(box, &fw::QuestionEdit::edited, this, [this, j] { OnChangeEdit(j); });
-        connect(box, &fw::QuestionEdit::charactersRefused, this,
-                [this] { ShowCharactersLeftOut(); });
+        leftout::Report(*box);
         box->setContextMenuFactory([this](QWidget* parent) { return makeContextMenu(parent); });
     }
     for (const int id : form.otherBoxes) {
         auto* box = control<fw::QuestionEdit>(id);
-        connect(box, &fw::QuestionEdit::charactersRefused, this,
-                [this] { ShowCharactersLeftOut(); });
+        leftout::Report(*box);
         box->setContextMenuFactory([this](QWidget* parent) { return makeContextMenu(parent); });
     }
     m_scrollBar = control<fw::PagingScrollBar>(qx::res::kIdPagingBar);
@@ -260,10 +259,6 @@ QString CSectionFormView::StoreForm(const QString& text) {
 void CSectionFormView::SetModified() {
     if (CSectionDoc* doc = GetSectionDoc())
         doc->SetModifiedFlag(true);
-}
-
-void CSectionFormView::ShowCharactersLeftOut() const {
-    fw::ShowMessage(text(qx::msg::kCharactersLeftOut), fw::Icon::Exclamation);
 }
 
 std::optional<int> CSectionFormView::NextFirst(fw::ScrollCode code, int position) const {

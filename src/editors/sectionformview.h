@@ -218,7 +218,6 @@ protected:
     fw::QuestionEdit* TextTarget() const;
     // Puts box's flattened text into the stored form (every line break a blank).
     static QString StoreForm(const QString& text);
-    void ShowCharactersLeftOut() const;
 
     fw::CommandMap m_commands;
     bool m_bClean = true;

@@ -1,6 +1,8 @@
 #include "editors/sectionspelling.h"
 
+#include "editors/leftoutnotice.h"
 #include "editors/spellpromptdlg.h"
+#include "fw/core/inputlimits.h"
 #include "fw/core/messagesink.h"
 #include "fw/ui/questionedit.h"
 
@@ -66,10 +68,7 @@ bool CSectionSpelling::CheckText(QString& text, fw::QuestionEdit* shownIn) {
     m_bTextOnly = false;
     if (m_spell.GetChangeCount() <= 0)
         return false;
-    int removed = 0;
-    text = fw::QuestionEdit::encodableOnly(m_spell.GetResultText(), &removed);
-    if (removed > 0)
-        ShowLeftOut();
+    text = Admit(m_spell.GetResultText());
     return true;
 }
 
@@ -79,22 +78,21 @@ void CSectionSpelling::Forget(const fw::QuestionEdit* box) {
 }
 
 QString CSectionSpelling::WriteBack(const QString& text) {
-    int removed = 0;
-    const QString admissible = fw::QuestionEdit::encodableOnly(text, &removed);
-    m_box->setTextQuietly(admissible);
+    m_box->setTextQuietly(Admit(text));
     m_box->setModified(true);
     m_box->repaint();
     m_bWrote = true;
-    if (removed > 0)
-        ShowLeftOut();
     if (onBoxChanged)
         onBoxChanged();
     return m_box->text();
 }
 
-void CSectionSpelling::ShowLeftOut() {
-    // A replacement the section file cannot hold: said at once, as for typing.
-    fw::ShowMessage(QString::fromLatin1(qx::msg::kCharactersLeftOut), fw::Icon::Exclamation);
+QString CSectionSpelling::Admit(const QString& text) {
+    // A replacement the section file cannot hold, or one that makes the text longer than a
+    // box holds: said at once, as for typing.
+    fw::StorableText::Admitted admitted = fw::StorableText::Admit(text, fw::limits::kTextLine);
+    leftout::Show(admitted);
+    return std::move(admitted.text);
 }
 
 void CSectionSpelling::OnSpellWord() {

@@ -64,7 +64,8 @@ private:
     void OnSpellStatus();
     // Puts text into the box being checked as the box can hold it; returns the box's text.
     QString WriteBack(const QString& text);
-    static void ShowLeftOut();
+    // text as a box takes it, after the messages for what was left out.
+    static QString Admit(const QString& text);
 
     CVSpell m_spell;
     int m_nSpellState = 0;

@@ -197,5 +197,13 @@ QByteArray SectionTextFile::Encode(const std::vector<QStringList>& records) {
 }
 
 fw::Status SectionTextFile::Write(const QString& path, const std::vector<QStringList>& records) {
-    return fw::WriteWholeFile(path, Encode(records)).status();
+    // A file the reader would refuse must never replace one it reads.
+    for (const QStringList& record : records)
+        for (const QString& text : record)
+            if (text.size() > fw::limits::kTextLine)
+                return fw::Error::fileError(QStringLiteral("line too long"));
+    const QByteArray bytes = Encode(records);
+    if (bytes.size() > fw::limits::kSectionFile)
+        return fw::Error::fileError(QStringLiteral("file too large"));
+    return fw::WriteWholeFile(path, bytes).status();
 }

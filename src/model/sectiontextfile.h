@@ -54,6 +54,8 @@ public:
     static QByteArray Encode(const std::vector<QStringList>& records);
 
     // Replaces the file at path with Encode(records) through a temporary file. Fails with
-    // FileError when the file cannot be written or committed; the old file is then whole.
+    // FileError when the file cannot be written or committed, or when Read would refuse it (a
+    // text longer than fw::limits::kTextLine, more than fw::limits::kSectionFile bytes); the
+    // old file is then whole.
     static fw::Status Write(const QString& path, const std::vector<QStringList>& records);
 };

@@ -2,6 +2,7 @@
 #include "commandids.h"
 #include "commands.h"
 #include "messagecatalogue.h"
+#include "fw/core/cp1252.h"
 #include "fw/ui/commandregistry.h"
 
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
@@ -99,6 +101,123 @@ TEST_F(EssayFixture, CharactersOutsideTheFilesSetAreLeftOutWithOneMessage) {
     QCoreApplication::sendEvent(view->box(0), &accented);
     QTest::keyClicks(view->box(0), "!");
     EXPECT_EQ(view->box(0)->text(), QString::fromUtf8("x and \u00e9!"));
+}
+
+// The ways text comes into a box, each putting in at the caret of an empty box.
+struct Entry {
+    const char* how;
+    std::function<void(fw::QuestionEdit&, const QString&)> put;
+};
+const Entry kEntries[] = {
+    {"key",
+     [](fw::QuestionEdit& box, const QString& t) {
+         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, t);
+         QCoreApplication::sendEvent(&box, &key);
+     }},
+    {"input method",
+     [](fw::QuestionEdit& box, const QString& t) {
+         QInputMethodEvent commit;
+         commit.setCommitString(t);
+         QCoreApplication::sendEvent(&box, &commit);
+     }},
+    {"paste",
+     [](fw::QuestionEdit& box, const QString& t) {
+         QGuiApplication::clipboard()->setText(t);
+         box.paste();
+     }},
+    {"drop",
+     [](fw::QuestionEdit& box, const QString& t) {
+         QMimeData mime;
+         mime.setText(t);
+         QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(box.viewport(), &enter);
+         QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(box.viewport(), &drop);
+     }},
+    // The format codes, New Line and the Character codes.
+    {"replaceSelection", [](fw::QuestionEdit& box, const QString& t) { box.replaceSelection(t); }},
+};
+
+TEST_F(EssayFixture, EveryWayInLeavesOutWhatTheFileCannotHoldWithTheMessage) {
+    struct Case {
+        QString bad;
+        QString becomes; // "" when left out
+    };
+    const Case cases[] = {
+        {QString::fromUtf8("\U0001F600"), ""}, // a surrogate pair
+        {QString(QChar(0x200C)), ""},          // zero-width non-joiner
+        {QString(QChar(0x200E)), ""},
+        {QString(QChar(0x202E)), ""},
+        {QString(QChar(0x2060)), ""},
+        {QString(QChar(0xD800)), ""}, // a lone surrogate
+        {QString::fromUtf8("\u0151"), ""},
+        {QString(QChar(0)), ""}, // the control characters
+        {"\x01", ""},
+        {"\x0b", ""},
+        {"\x0c", ""},
+        {"\x1a", ""},
+        {"\x1b", ""},
+        {"\x7f", ""},
+        {"\t", " "}, // a blank, as a line break becomes, with no message
+    };
+    const QStringList leftOut{edtest::text(qx::msg::kCharactersLeftOut)};
+    for (const Entry& entry : kEntries) {
+        for (const Case& c : cases) {
+            const QString at =
+                QString::fromLatin1(entry.how) + " " + QString::number(c.bad[0].unicode(), 16);
+            for (const QString& typed : {c.bad, "x" + c.bad + "y"}) {
+                open({"", "q2"});
+                view->FocusSlot(0);
+                sink.clear();
+                entry.put(*view->box(0), typed);
+                const bool alone = typed.size() == c.bad.size();
+                // A key whose text is a control alone is a command key (Escape, Ctrl+Z...):
+                // nothing comes in, and there is nothing to say.
+                const QChar first = c.bad[0];
+                const bool commandKey = alone && QLatin1StringView(entry.how) == "key" &&
+                                        first != u'\t' &&
+                                        (first < u' ' || first == QChar(0x7f) ||
+                                         (first.isSurrogate() && c.bad.size() == 1));
+                const QString want = alone ? (commandKey ? "" : c.becomes) : "x" + c.becomes + "y";
+                EXPECT_EQ(view->box(0)->text(), want) << at.toStdString();
+                EXPECT_EQ(sink.texts(),
+                          c.becomes.isEmpty() && !commandKey ? leftOut : QStringList())
+                    << at.toStdString();
+                view->OnPageDown();
+                view->OnUpdate(nullptr, 0, nullptr);
+                const QByteArray written = fw::Cp1252::encode(texts()[0]);
+                EXPECT_FALSE(written.contains('?')) << at.toStdString();
+                EXPECT_EQ(written, fw::Cp1252::encode(want)) << at.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(EssayFixture, ABoxGivesBackEveryCharacterOfTheFileAsItHoldsIt) {
+    // Every byte a file line can hold (all but CR and LF), the no-break space among them.
+    QByteArray bytes;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            bytes += char(b);
+    const QString held = fw::Cp1252::decode(bytes);
+    open({held, QString::fromUtf8("no\u00a0break")});
+    EXPECT_EQ(view->box(0)->text(), held);
+    EXPECT_EQ(view->box(1)->text(), QString::fromUtf8("no\u00a0break"));
+    // Edited elsewhere in the same box, stored, written.
+    type(0, "!");
+    view->box(1)->setSelection(0, 2);
+    QTest::keyClicks(view->box(1), "to");
+    // Copied within the box: the no-break space stays one.
+    view->box(1)->setSelection(2, 3);
+    view->box(1)->copy();
+    view->box(1)->setSelection(8, 8);
+    view->box(1)->paste();
+    view->OnPageDown();
+    view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(fw::Cp1252::encode(texts()[0]), bytes + "!");
+    EXPECT_EQ(fw::Cp1252::encode(texts()[1]), QByteArray("to\xa0"
+                                                         "break\xa0"));
+    EXPECT_TRUE(sink.empty());
 }
 
 TEST_F(EssayFixture, ReturnAndEnterNeverBreakTheLine) {

@@ -9,6 +9,7 @@
 #include "fw/ui/modalrunner.h"
 
 #include "getquestionsdialogs.h"
+#include "messagecatalogue.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -112,6 +113,20 @@ TEST_F(GetQuestionsTest, ALongLineIsCutInTheListButAppendedWhole) {
     ASSERT_TRUE(Run(target, user));
     EXPECT_EQ(user.listedLines.value(0), QStringLiteral("  1. ") + QString(300, u'x'));
     EXPECT_EQ(TextsOf(target), QStringList{longText});
+}
+
+TEST_F(GetQuestionsTest, WhatABoxWouldNotTakeIsLeftOutWithTheMessage) {
+    // Another program's file may hold controls a box never takes: NUL and 0x1A end a
+    // text for the Windows program, a tab is a blank.
+    AddSection(Essays({QStringLiteral("a\x1a") + QChar(0) + QStringLiteral("b\tc\x7f"), "short"}),
+               "Unit");
+    SaveTest();
+    CEssayDoc target(m_dir.path() + "/TARGET.001");
+    User user;
+    user.rows = {0, 1};
+    ASSERT_TRUE(Run(target, user));
+    EXPECT_EQ(TextsOf(target), (QStringList{"ab c", "short"}));
+    EXPECT_EQ(m_messages.texts(), QStringList{QString::fromLatin1(qx::msg::kCharactersLeftOut)});
 }
 
 TEST_F(GetQuestionsTest, NoCapOnHowManyAreAppended) {

@@ -203,15 +203,16 @@ TEST_F(HostileFilesTest, RunningOutOfMemoryWhileReadingASectionFailsTheOpenOnly)
 #ifdef QX_ADDRESS_SANITIZER
     GTEST_SKIP() << "the sanitizer's allocator does not run under an address-space limit";
 #else
-    // A Multiple Choice question of seven lines of 12 MB each, within the limits, far more
-    // than the few megabytes of address space the process has left: the read must fail
-    // with the memory message, and the process live.
-    constexpr qint64 kLine = qint64(12) << 20;
-    writeGiant(path("S.001"), {}, 7 * (kLine + 1));
+    // Multiple Choice questions of seven lines of the longest a line may be, within the
+    // limits, far more than the few megabytes of address space the process has left: the
+    // read must fail with the memory message, and the process live.
+    constexpr qint64 kLine = fw::limits::kTextLine;
+    constexpr int kQuestions = 64;
+    writeGiant(path("S.001"), {}, kQuestions * 7 * (kLine + 1));
     {
         QFile file(path("S.001"));
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        for (int line = 1; line <= 7; ++line)
+        for (int line = 1; line <= kQuestions * 7; ++line)
             ASSERT_TRUE(file.seek(line * (kLine + 1) - 1) && file.write("\n") == 1);
     }
     EXPECT_EXIT(
@@ -229,7 +230,7 @@ TEST_F(HostileFilesTest, RunningOutOfMemoryWhileReadingASectionFailsTheOpenOnly)
             limit.rlim_cur = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + (rlim_t(4) << 20);
             setrlimit(RLIMIT_AS, &limit);
             CMultDoc doc(path("S.001"));
-            const bool loaded = doc.LoadFile(1);
+            const bool loaded = doc.LoadFile(kQuestions);
             const bool said = m_sink.texts() == QStringList{text(qx::msg::kSectionFile[1].memory)};
             std::_Exit(!loaded && said ? 0 : 1);
         },

@@ -1,9 +1,14 @@
 #include "fw/core/recordingmessagesink.h"
+#include "fw/core/frameworkstrings.h"
 #include "fw/ui/dataexchange.h"
+#include "fw/ui/questionedit.h"
 #include "fw/ui/resourcedialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +18,8 @@
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -189,6 +196,64 @@ TEST_F(Exchange, LoadedLineEndsShowAsNewLinesAndRadioIndexChecksOne) {
     ASSERT_TRUE(dialog.UpdateData(true));
     EXPECT_EQ(dialog.outputType, -1);
     EXPECT_EQ(dialog.instructions, "a\r\nb");
+}
+
+TEST_F(Exchange, AStoredFieldLeavesOutWhatAFileCannotHoldWithTheMessage) {
+    const QStringList leftOut{QString::fromLatin1(fw::strings::kCharactersLeftOut)};
+    QLineEdit* heading = edit(211);
+    auto* instructions = dialog.control<QPlainTextEdit>(223);
+    struct Case {
+        const char* how;
+        std::function<void()> enter;
+        QWidget* field;
+        QString shows;
+    };
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    const Case cases[] = {
+        {"typed into a line",
+         [&] {
+             heading->setText("ab");
+             QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u0151"));
+             QCoreApplication::sendEvent(heading, &key);
+         },
+         heading, "ab"},
+        {"pasted into a line",
+         [&] {
+             heading->clear();
+             QGuiApplication::clipboard()->setText("a" + emoji + QChar(0x200C) + "b\x1a");
+             heading->paste();
+         },
+         heading, "ab"},
+        {"pasted into many lines",
+         [&] {
+             instructions->setPlainText("x");
+             instructions->moveCursor(QTextCursor::End);
+             QGuiApplication::clipboard()->setText("one" + emoji + "\ntwo" + QChar(0x202E));
+             instructions->paste();
+         },
+         instructions, "xone\ntwo"},
+    };
+    for (const Case& c : cases) {
+        sink.clear();
+        c.enter();
+        const QString shown = qobject_cast<QLineEdit*>(c.field)
+                                  ? heading->text()
+                                  : fw::QuestionEdit::heldText(*instructions);
+        EXPECT_EQ(shown, c.shows) << c.how;
+        EXPECT_EQ(sink.texts(), leftOut) << c.how;
+    }
+    // Put in by the program: a line edit says nothing until OK, which leaves it out, and the
+    // field shows what was kept; a multi-line edit leaves it out at once.
+    sink.clear();
+    heading->setText(QString::fromUtf8("\u00e9\u0151"));
+    instructions->setPlainText(QString::fromUtf8("line\u00a0one\n\u4e2dtwo"));
+    EXPECT_EQ(sink.texts(), leftOut);
+    pressOk();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(sink.texts(), leftOut + leftOut);
+    EXPECT_EQ(dialog.heading, QString::fromUtf8("\u00e9"));
+    EXPECT_EQ(heading->text(), QString::fromUtf8("\u00e9"));
+    EXPECT_EQ(dialog.instructions, QString::fromUtf8("line\u00a0one\r\ntwo"));
 }
 
 TEST_F(Exchange, CancelAndEscapeReadNothing) {

@@ -14,6 +14,9 @@ inline constexpr const char* kCannotSaveFile =
     "Unable to save %1. Your disk may be full or write protected.";
 inline constexpr const char* kEnterInteger = "Please enter an integer.";
 inline constexpr const char* kEnterIntegerBetween = "Please enter an integer between %1 and %2.";
+// Text typed, pasted or put into a stored box or field held characters the files cannot hold.
+inline constexpr const char* kCharactersLeftOut =
+    "Characters that a test file cannot hold were left out of the text.";
 } // namespace strings
 
 } // namespace fw

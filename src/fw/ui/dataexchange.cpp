@@ -3,6 +3,8 @@
 #include "fw/core/frameworkstrings.h"
 #include "fw/core/messagesink.h"
 #include "fw/ui/controllookup.h"
+#include "fw/ui/questionedit.h"
+#include "fw/ui/storablefield.h"
 #include "fw/ui/uistrings.h"
 
 #include <QAbstractButton>
@@ -115,9 +117,15 @@ void DataExchange::text(int id, QString& value, int maxChars) {
             edit->setText(value);
             if (maxChars >= 0 && characterCount(value) <= maxChars)
                 edit->setMaxLength(maxChars);
+            StorableField::Watch(edit);
         } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-            plain->setPlainText(toShown(value));
+            StorableField::Watch(plain);
+            if (qobject_cast<QuestionEdit*>(plain))
+                plain->setPlainText(toShown(value));
+            else
+                StorableField::Load(plain, toShown(value));
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            StorableField::Watch(combo);
             if (combo->isEditable())
                 combo->setEditText(value);
             else
@@ -130,12 +138,14 @@ void DataExchange::text(int id, QString& value, int maxChars) {
         return;
     }
     QString read;
+    // What the user typed reaches the file only as the file can hold it.
     if (auto* edit = qobject_cast<QLineEdit*>(w))
-        read = edit->text();
+        read = StorableField::Stored(edit, edit->text());
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-        read = toStored(plain->toPlainText());
+        read = toStored(StorableField::Stored(plain, QuestionEdit::heldText(*plain)));
     else if (auto* combo = qobject_cast<QComboBox*>(w))
-        read = combo->currentText();
+        read = combo->isEditable() ? StorableField::Stored(combo, combo->currentText())
+                                   : combo->currentText();
     else if (auto* label = qobject_cast<QLabel*>(w))
         read = label->text();
     else if (auto* button = qobject_cast<QAbstractButton*>(w))

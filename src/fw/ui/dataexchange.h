@@ -23,7 +23,8 @@ public:
     bool failed() const { return m_failed; }
 
     // Text of an edit, multi-line edit (stored with "\r\n" line ends, shown with "\n"),
-    // combo box, label or button.
+    // combo box, label or button. An edit's text is kept to what a file can hold
+    // (fw::StorableField), as it is typed and again on save.
     void text(int id, QString& value);
     // The same, refusing on save more than maxChars characters ("Please enter no more than
     // %1 characters."). A one-line edit also stops the typing at maxChars, unless the

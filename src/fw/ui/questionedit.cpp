@@ -1,6 +1,7 @@
 #include "fw/ui/questionedit.h"
 
-#include "fw/core/cp1252.h"
+#include "fw/core/inputlimits.h"
+#include "fw/core/storabletext.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -18,6 +19,30 @@ namespace {
 
 bool isReturnKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Whether the text control would put the key's text in (its own rule for typed input).
+bool insertsText(const QKeyEvent& key) {
+    const QString typed = key.text();
+    if (typed.isEmpty())
+        return false;
+    const QChar c = typed[0];
+    if (c.category() == QChar::Other_Format)
+        return true;
+    if (key.modifiers() == Qt::ControlModifier ||
+        key.modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse || c == u'\t' ||
+           (c.isHighSurrogate() && typed.size() > 1 && typed[1].isLowSurrogate());
+}
+
+// The characters of the document's blocks, "\n" between them.
+QString rawText(const QTextDocument& document) {
+    QString text = document.toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    return text;
 }
 
 } // namespace
@@ -72,10 +97,14 @@ void QuestionEdit::setSelection(int start, int end) {
     ensureCursorVisible();
 }
 
+QString QuestionEdit::heldText(const QPlainTextEdit& edit) {
+    return rawText(*edit.document());
+}
+
 bool QuestionEdit::replaceSelection(const QString& text) {
     if (isReadOnly())
         return false;
-    textCursor().insertText(admissible(flattenLineBreaks(text)));
+    insertAdmissible(text);
     setModified(true);
     ensureCursorVisible();
     return true;
@@ -110,7 +139,7 @@ QString QuestionEdit::encodableOnly(const QString& text, int* removed) {
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
             width = 2;
         }
-        if (c == U'?' || Cp1252::encodeChar(c) != '?')
+        if (!QChar::isSurrogate(c) && StorableText::Encodable(c))
             out += text.mid(i, width);
         else
             ++dropped;
@@ -122,11 +151,20 @@ QString QuestionEdit::encodableOnly(const QString& text, int* removed) {
 }
 
 QString QuestionEdit::admissible(const QString& text) {
-    int removed = 0;
-    QString out = encodableOnly(text, &removed);
-    if (removed > 0)
-        emit charactersRefused(removed);
-    return out;
+    const QTextCursor c = textCursor();
+    const qsizetype held =
+        document()->characterCount() - 1 - (c.selectionEnd() - c.selectionStart());
+    const qsizetype room = std::max<qsizetype>(0, limits::kTextLine - held);
+    StorableText::Admitted out = StorableText::Admit(text, room);
+    if (out.leftOut > 0)
+        emit charactersRefused(out.leftOut);
+    if (out.cut)
+        emit textCut();
+    return std::move(out.text);
+}
+
+void QuestionEdit::insertAdmissible(const QString& text) {
+    textCursor().insertText(admissible(text));
 }
 
 bool QuestionEdit::windowWantsKey(const QKeyEvent& key) const {
@@ -157,13 +195,23 @@ void QuestionEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    const QString typed = event->text();
-    if (!typed.isEmpty() && typed[0].isPrint()) {
-        int removed = 0;
-        encodableOnly(typed, &removed);
-        if (removed > 0) {
+    // The Tab key moves the focus; when there is nowhere to go it puts nothing in.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        event->ignore();
+        return;
+    }
+    if (insertsText(*event) && !isReadOnly()) {
+        const QString typed = event->text();
+        const QTextCursor c = textCursor();
+        const qsizetype after = document()->characterCount() - 1 -
+                                (c.selectionEnd() - c.selectionStart()) + typed.size();
+        if (!StorableText::IsStorable(typed) || after > limits::kTextLine) {
+            // A key that brings nothing the box takes leaves the selection as it is.
             event->accept();
-            emit charactersRefused(removed);
+            const QString allowed = admissible(typed);
+            if (!allowed.isEmpty())
+                textCursor().insertText(allowed);
+            ensureCursorVisible();
             return;
         }
     }
@@ -172,8 +220,8 @@ void QuestionEdit::keyPressEvent(QKeyEvent* event) {
 
 void QuestionEdit::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = event->commitString();
-    if (!commit.isEmpty()) {
-        const QString allowed = admissible(flattenLineBreaks(commit));
+    if (!commit.isEmpty() && !isReadOnly()) {
+        const QString allowed = admissible(commit);
         if (allowed != commit) {
             QInputMethodEvent filtered(event->preeditString(), event->attributes());
             filtered.setCommitString(allowed, event->replacementStart(),
@@ -215,8 +263,19 @@ bool QuestionEdit::canInsertFromMimeData(const QMimeData* source) const {
 void QuestionEdit::insertFromMimeData(const QMimeData* source) {
     if (!source || !source->hasText() || isReadOnly())
         return;
-    textCursor().insertText(admissible(flattenLineBreaks(source->text())));
+    insertAdmissible(source->text());
     ensureCursorVisible();
+}
+
+QMimeData* QuestionEdit::createMimeDataFromSelection() const {
+    // The selection as held: a copied no-break space stays one.
+    QString selected = textCursor().selectedText();
+    for (QChar& c : selected)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    auto* data = new QMimeData;
+    data->setText(selected);
+    return data;
 }
 
 } // namespace fw

@@ -10,10 +10,14 @@ namespace fw {
 
 // The edit box of every question, answer and choice: plain text on one logical line.
 //
-// - Return and Enter never break the line, and a paste never brings a line break in: each
-//   CR, LF, CR LF, U+2028 and U+2029 of pasted text becomes a blank. Pastes are plain text.
-// - Characters that the 8-bit files cannot hold (outside Windows-1252) are refused as they
-//   are typed or pasted; charactersRefused() says how many were left out, once per input.
+// - Every way text comes in (keys, input-method commits, paste, drop, replaceSelection)
+//   passes fw::StorableText: Return and Enter never break the line, each line break of
+//   pasted text (CR, LF, CR LF, U+2028, U+2029) and each tab becomes a blank, and what the
+//   8-bit files cannot hold (characters outside Windows-1252, C0 controls, DEL) is left
+//   out; charactersRefused() says how many, once per input. Pastes are plain text.
+// - The box never holds more than fw::limits::kTextLine characters: what is past it is
+//   left out and textCut() raised.
+// - text() gives back exactly the characters the box holds (a no-break space stays one).
 // - edited() is raised by the user's edits only (typing, pasting, cutting, replaceSelection),
 //   never by text the program puts in with setTextQuietly().
 // - focusTaken() is raised each time the box takes the focus; a right click takes the focus
@@ -31,7 +35,10 @@ public:
     void setModified(bool modified);
     // Puts text in as the program's own (no edited(), modified flag clear, caret at 0).
     void setTextQuietly(const QString& text);
-    QString text() const { return toPlainText(); }
+    QString text() const { return heldText(*this); }
+    // The characters edit holds, each block after the first preceded by "\n"; unlike
+    // toPlainText, a no-break space stays one.
+    static QString heldText(const QPlainTextEdit& edit);
 
     // The selection as character offsets, start <= end (both the caret when none).
     void selection(int& start, int& end) const;
@@ -60,6 +67,7 @@ signals:
     void edited();
     void focusTaken();
     void charactersRefused(int count);
+    void textCut();
 
 protected:
     bool event(QEvent* event) override;
@@ -70,10 +78,14 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
-    // The text as the box may hold it; raises charactersRefused for what was left out.
+    // What of text may replace the selection; raises charactersRefused and textCut for what
+    // was left out.
     QString admissible(const QString& text);
+    // Puts text in place of the selection as the user's input, through admissible.
+    void insertAdmissible(const QString& text);
     bool windowWantsKey(const QKeyEvent& key) const;
 
     bool m_quiet = false;
