@@ -41,8 +41,9 @@ protected:
         Doc* doc = GetTypedDoc();
         if (!doc)
             return;
-        const Position a = PositionOf(i + 1);
-        const Position b = PositionOf(k + 1);
+        // Scramble swaps places all over the list: each found in the table, not walked to.
+        const Position a = m_place.TablePositionOf(doc, i + 1);
+        const Position b = m_place.TablePositionOf(doc, k + 1);
         if (a && b)
             doc->SwapQuestions(a, b); // the nodes stay; only the questions change places
     }

@@ -8,6 +8,7 @@
 #include "messagecatalogue.h"
 
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QListWidget>
 
 #include <algorithm>
@@ -16,13 +17,33 @@ namespace {
 
 const QString kAnswersPrefix = QStringLiteral("ANSWERS:   ");
 
+// The rows of a one-column list's selection ranges.
+qsizetype RowsIn(const QItemSelection& selection) {
+    qsizetype rows = 0;
+    for (const QItemSelectionRange& range : selection)
+        rows += range.height();
+    return rows;
+}
+
 } // namespace
 
 CQuestionsDlg::CQuestionsDlg(QWidget* parent) : CHelpDialog(qx::res::kQuestionsDialog, parent) {
     if (auto* list = control<QListWidget>(qx::res::kIdQuestionsList)) {
-        connect(list, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeList(); });
+        // Each change counted by what it added and took away, never by recounting the
+        // selection: a pick out of a long list costs the same however many are chosen.
+        m_selectionChanges =
+            connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                    [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                        m_nListed += RowsIn(selected) - RowsIn(deselected);
+                        OnSelchangeList();
+                    });
         connect(list, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
     }
+}
+
+CQuestionsDlg::~CQuestionsDlg() {
+    // The list empties as it goes: no count for a dialog that is already gone.
+    disconnect(m_selectionChanges);
 }
 
 std::span<const fw::HelpIdPair> CQuestionsDlg::GetHelpIds() const {
@@ -60,20 +81,23 @@ void CQuestionsDlg::OnInitDialog() {
 }
 
 void CQuestionsDlg::OnSelchangeList() {
-    const auto* list = control<QListWidget>(qx::res::kIdQuestionsList);
-    if (auto* total = control<QLineEdit>(qx::res::kIdQuestionsTotal); total && list)
-        total->setText(QString::number(list->selectionModel()->selectedRows().size()));
+    if (auto* total = control<QLineEdit>(qx::res::kIdQuestionsTotal))
+        total->setText(QString::number(m_nListed));
 }
 
 void CQuestionsDlg::OnOK() {
     m_nSelection.clear();
     const auto* list = control<QListWidget>(qx::res::kIdQuestionsList);
     if (list) {
-        for (const QModelIndex& index : list->selectionModel()->selectedRows())
-            m_nSelection.push_back(index.row());
+        // Read from the ranges: asking each row whether it is chosen would search them all.
+        m_nSelection.reserve(size_t(m_nListed));
+        for (const QItemSelectionRange& range : list->selectionModel()->selection())
+            for (int row = range.top(); row <= range.bottom(); ++row)
+                m_nSelection.push_back(row);
     }
     // In list order, whatever order the lines were clicked in.
     std::sort(m_nSelection.begin(), m_nSelection.end());
+    m_nSelection.erase(std::unique(m_nSelection.begin(), m_nSelection.end()), m_nSelection.end());
     m_nSelCount = int(m_nSelection.size());
     if (m_nSelCount == 0 && list && list->count() > 0) {
         fw::ShowMessage(QString::fromLatin1(qx::msg::kSelectOneQuestion), fw::Icon::Exclamation);

@@ -17,6 +17,7 @@ class CQuestionsDlg : public CHelpDialog {
     Q_OBJECT
 public:
     explicit CQuestionsDlg(QWidget* parent = nullptr);
+    ~CQuestionsDlg() override;
 
     std::span<const fw::HelpIdPair> GetHelpIds() const override;
 
@@ -38,4 +39,7 @@ protected:
 
 private:
     void OnSelchangeList();
+
+    qsizetype m_nListed = 0; // chosen lines, as "Total:" shows them
+    QMetaObject::Connection m_selectionChanges;
 };

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -408,6 +409,42 @@ TEST(QuestionsDialog, OkWithoutASelectionIsRefusedAnEmptyListIsNot) {
     empty.accept();
     EXPECT_EQ(empty.result(), QDialog::Accepted);
     EXPECT_EQ(empty.m_nSelCount, 0);
+}
+
+// What the list's own selection commands do to "Total:" and the chosen lines: Ctrl+click
+// adds and takes away single lines, Shift+click a run, Select All and clearing all of them.
+TEST(QuestionsDialog, TotalAndChosenLinesFollowEveryKindOfSelectionChange) {
+    const QStringList lines = {"a", "b", "c", "d", "e", "f", "g", "h"};
+    CQuestionsDlg dlg;
+    dlg.m_pList = &lines;
+    dlg.ensureInitialized();
+    auto* list = dlg.control<QListWidget>(qx::res::kIdQuestionsList);
+    QItemSelectionModel* selection = list->selectionModel();
+    const auto total = [&] { return dlg.control<QLineEdit>(qx::res::kIdQuestionsTotal)->text(); };
+    const auto toggle = [&](int row) {
+        selection->select(list->model()->index(row, 0),
+                          QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+    };
+    for (int row : {6, 1, 3})
+        toggle(row);
+    EXPECT_EQ(total(), "3");
+    toggle(1);
+    EXPECT_EQ(total(), "2");
+    selection->select(QItemSelection(list->model()->index(2, 0), list->model()->index(5, 0)),
+                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(total(), "5"); // 2..6, the 3 and 6 already chosen counted once
+    toggle(4);
+    EXPECT_EQ(total(), "4");
+    dlg.accept();
+    EXPECT_EQ(dlg.m_nSelection, (std::vector<int>{2, 3, 5, 6}));
+    EXPECT_EQ(dlg.m_nSelCount, 4);
+    list->selectAll();
+    EXPECT_EQ(total(), "8");
+    selection->select(list->model()->index(0, 0),
+                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(total(), "1");
+    list->clearSelection();
+    EXPECT_EQ(total(), "0");
 }
 
 TEST(SectionListDialog, OkWithoutASelectionIsRefused) {

@@ -45,4 +45,34 @@ TEST(QuestionPlace, FollowsTheListThroughDeletionsInsertionsAndSwaps) {
     EXPECT_EQ(textOf(place.At(&doc, 6)), "t6");
 }
 
+TEST(QuestionPlace, TableFindsEveryNumberAndFollowsTheList) {
+    CEssayDoc doc;
+    for (int i = 1; i <= 6; ++i)
+        doc.AddQuestion(QStringLiteral("t%1").arg(i), QString());
+    TQuestionPlace<CEssayDoc> place;
+    const auto textAt = [&](int n) {
+        const auto pos = place.TablePositionOf(&doc, n);
+        return pos ? textOf(doc.QuestionAt(pos)) : QStringLiteral("none");
+    };
+    for (int n : {6, 1, 4, 2})
+        EXPECT_EQ(textAt(n), QStringLiteral("t%1").arg(n)) << n;
+    EXPECT_EQ(textAt(0), "none");
+    EXPECT_EQ(textAt(7), "none");
+    doc.SwapQuestions(place.TablePositionOf(&doc, 1), place.TablePositionOf(&doc, 6));
+    EXPECT_EQ(textAt(1), "t6"); // the nodes stay; their questions moved
+    EXPECT_EQ(textAt(6), "t1");
+    doc.DeleteQuestion(place.TablePositionOf(&doc, 3));
+    EXPECT_EQ(textAt(3), "t4");
+    EXPECT_EQ(textAt(6), "none");
+    doc.InsertQuestionAfter(place.TablePositionOf(&doc, 1));
+    EXPECT_EQ(textAt(2), "");
+    EXPECT_EQ(textAt(6), "t1");
+    auto moved = doc.DetachAllQuestions(); // every node goes; the same count comes back
+    for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+        doc.AddQuestionObject(std::move(*it));
+    EXPECT_EQ(textAt(1), "t1");
+    place.Forget();
+    EXPECT_EQ(textAt(6), "t6");
+}
+
 } // namespace
