@@ -18,10 +18,6 @@ void CChoiceQuestion::SetQuestion(const QString& text, const Choices& choices, i
     m_nAnswer = answer;
 }
 
-bool CChoiceQuestion::TextEquals(QStringView candidate) const {
-    return fw::CEqualsIgnoreCase(candidate, m_strText);
-}
-
 QStringList CChoiceQuestion::ToLines() const {
     QStringList lines{m_strText};
     for (const QString& choice : m_strChoices)

@@ -35,8 +35,6 @@ protected:
     CChoiceQuestion& operator=(const CChoiceQuestion&) = default;
     ~CChoiceQuestion() = default;
 
-    bool TextEquals(QStringView candidate) const;
-
     // A Derived from one record's lines (kLineCount of them).
     template <class Derived>
     static std::unique_ptr<Derived> MakeFromLines(const QStringList& lines) {

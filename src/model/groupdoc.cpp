@@ -23,8 +23,8 @@ void CGroupDoc::CopyQuestions(const std::vector<CGroupBatchItem>& groups, int n,
     (void)n; // the index counts n of these items; the file holds every group whole
     for (const CGroupBatchItem& group : groups) {
         if (group.m_posHeader)
-            m_questions.addTail(CopyQuestion(*source.QuestionAt(group.m_posHeader)));
+            m_questions.addTail(CopyQuestion(*source.GetQuestionAt(group.m_posHeader)));
         for (const Position& member : group.m_pMembers)
-            m_questions.addTail(CopyQuestion(*source.QuestionAt(member)));
+            m_questions.addTail(CopyQuestion(*source.GetQuestionAt(member)));
     }
 }

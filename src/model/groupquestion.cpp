@@ -8,7 +8,7 @@ CGroupQuestion::CGroupQuestion(QString text, Choices choices, QStringView answer
 bool CGroupQuestion::IsText(QStringView candidate) const {
     if (fw::CEqualsIgnoreCase(candidate, kAnswerGroupText))
         return false;
-    return TextEquals(candidate);
+    return fw::CEqualsIgnoreCase(candidate, m_strText);
 }
 
 bool CGroupQuestion::IsAnswerGroup() const {

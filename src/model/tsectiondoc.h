@@ -32,7 +32,6 @@ public:
     // The question at pos; pos moves to the previous one, none before the first.
     Q* GetPrevQuestion(Position& pos) { return m_questions.getPrev(pos); }
     Q* GetQuestionAt(Position pos) const { return m_questions.getAt(pos); }
-    Q* QuestionAt(Position pos) const { return m_questions.getAt(pos); }
     // Stores question at pos and hands back the one it replaces.
     std::unique_ptr<Q> SetQuestionAt(Position pos, std::unique_ptr<Q> question) {
         return m_questions.setAt(pos, std::move(question));
@@ -61,7 +60,7 @@ public:
     void CopyQuestions(const std::vector<Position>& positions, int n, TSectionDoc& source) {
         const qsizetype count = std::min<qsizetype>(n, qsizetype(positions.size()));
         for (qsizetype i = 0; i < count; ++i)
-            m_questions.addTail(CopyQuestion(*source.QuestionAt(positions[size_t(i)])));
+            m_questions.addTail(CopyQuestion(*source.GetQuestionAt(positions[size_t(i)])));
     }
 
     void DeleteContents() override { m_questions.clear(); }

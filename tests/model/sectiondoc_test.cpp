@@ -220,7 +220,8 @@ TEST(SectionDoc, CopyQuestionsCarriesEachTypesValues) {
     multCopy.CopyQuestions({mp[1], mp[0], mp[2]}, 2, mult);
     EXPECT_EQ(Values(multCopy), (std::vector<QStringList>{{"m1", "", "", "", "", "", "4"},
                                                           {"m0", "A", "B", "C", "D", "E", "3"}}));
-    EXPECT_NE(multCopy.GetQuestionAt(multCopy.GetFirstQuestionPosition()), mult.QuestionAt(mp[1]));
+    EXPECT_NE(multCopy.GetQuestionAt(multCopy.GetFirstQuestionPosition()),
+              mult.GetQuestionAt(mp[1]));
 
     CTfDoc tf;
     tf.AddQuestion(QStringLiteral("t0"), QStringLiteral("1 "));
