@@ -33,9 +33,8 @@ void DrawArrow(QPainter& p, Arrow arrow, const QColor& color, int dx, int dy) {
     p.setBrush(color);
     const bool up = arrow == Arrow::Up || arrow == Arrow::UpUnderBar;
     const int tip = up ? cy - 8 : cy + 8;
-    const int base = up ? cy : cy;
-    // Head and shaft.
-    p.drawPolygon(QPolygon({QPoint(cx - 7, base), QPoint(cx + 7, base), QPoint(cx, tip)}));
+    // Head and shaft; the head's base is the middle line either way.
+    p.drawPolygon(QPolygon({QPoint(cx - 7, cy), QPoint(cx + 7, cy), QPoint(cx, tip)}));
     p.drawRect(up ? QRect(cx - 3, cy, 6, 8) : QRect(cx - 3, cy - 8, 6, 8));
     if (arrow == Arrow::UpUnderBar)
         p.drawRect(cx - 8, cy - 12, 16, 2);

@@ -14,7 +14,7 @@ void CPageSettings::SetDefaults() {
     m_fonts = {};
     m_bPrintSectionTitles = 1;
     m_bPrintStdHeading = 1;
-    m_nOutputType = 0;
+    m_nOutputType = qint16(OutputType::kTest);
     m_bNumberConsecutively = 0;
     m_strHeading1 = QString::fromLatin1(qx::msg::kDefaultHeading1);
     m_strHeading2 = QString::fromLatin1(qx::msg::kDefaultHeading2);

@@ -6,6 +6,15 @@
 
 #include <array>
 
+// What a print of the test shows, as m_nOutputType stores it. A value read from a file may be
+// none of the four.
+enum class OutputType : qint16 {
+    kTest = 0,
+    kAnswerKey = 1,
+    kTestWithAnswers = 2,
+    kAnswerSheet = 3
+};
+
 // The page settings of one test: heading texts, layout numbers, print options, the three
 // printer fonts and the instruction text that heads each type of section.
 //
@@ -45,7 +54,7 @@ public:
     std::array<LogFont, kFontCount> m_fonts{}; // normal, instructions, titles
     qint32 m_bPrintSectionTitles = 0;
     qint32 m_bPrintStdHeading = 0;
-    qint16 m_nOutputType = 0; // 0 test, 1 answer key, 2 test with answers, 3 answer sheet
+    qint16 m_nOutputType = 0; // an OutputType
     qint32 m_bNumberConsecutively = 0;
     QString m_strHeading1;
     QString m_strHeading2;

@@ -20,9 +20,8 @@ QString Label(int number) {
 
 // The template the widest label is built from: room for two key letters, or the blank.
 QString LabelTemplate(const CPrintLayout& layout) {
-    const int output = layout.OutputType();
-    return output == 1 || output == 2 ? QString::fromLatin1(qx::msg::kMatchingKeyTemplate)
-                                      : layout.AnswerBlank();
+    return layout.ShowsAnswers() ? QString::fromLatin1(qx::msg::kMatchingKeyTemplate)
+                                 : layout.AnswerBlank();
 }
 
 int RightColumn(const CPrintLayout& layout) {
@@ -66,9 +65,8 @@ bool CMatchingPrinter::RowFits(const QString& text, int x, int margin, int line)
 bool CMatchingPrinter::PrintMatching(const QString& path, int count) {
     CPrintLayout& lay = m_layout;
     const CPrintLayout::Geometry& g = lay.Geo();
-    const int output = lay.OutputType();
-    const bool key = output == 1 || output == 2;
-    const bool texts = output == 0 || output == 2;
+    const bool key = lay.ShowsAnswers();
+    const bool texts = lay.ShowsText();
     const int top = lay.TopMargin();
 
     CMatchDoc doc(path);

@@ -86,6 +86,22 @@ int LinesRoundedUp(double value, int& roundings) {
 // ---------------------------------------------------------------------------------------
 // Items, styles, measuring
 
+bool CPrintLayout::ShowsText() const {
+    return Output() == OutputType::kTest || Output() == OutputType::kTestWithAnswers;
+}
+
+bool CPrintLayout::ShowsAnswers() const {
+    return Output() == OutputType::kAnswerKey || Output() == OutputType::kTestWithAnswers;
+}
+
+bool CPrintLayout::ShowsSpace() const {
+    return Output() == OutputType::kTest || Output() == OutputType::kAnswerSheet;
+}
+
+bool CPrintLayout::WithoutQuestions() const {
+    return Output() == OutputType::kAnswerKey || Output() == OutputType::kAnswerSheet;
+}
+
 bool CPrintLayout::add_print_item(int x, int y, const QString& text) {
     if (m_printItems.size() >= m_nItemLimit ||
         !m_printItems.push_back(x, y, m_nCurStyle, text, m_nLayoutPage)) {
@@ -734,8 +750,7 @@ bool CPrintLayout::print_Multtext(const std::array<QString, 5>& choices, int xSt
 // Bitmaps
 
 bool CPrintLayout::LayoutBitmap(QString& text, int x, int y) {
-    const int type = OutputType();
-    if (type == 1 || type == 3)
+    if (WithoutQuestions())
         return true;
     const BitmapReference ref = BitmapReference::Parse(text);
     const fw::Result<QImage> image = ref.Load(m_strTestDir);

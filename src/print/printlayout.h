@@ -167,7 +167,17 @@ public:
     int TopMargin() const { return m_settings.m_nMargins[CPageSettings::kTop]; }
     int LeftMargin() const { return m_settings.m_nMargins[CPageSettings::kLeft]; }
     int RightMargin() const { return m_settings.m_nMargins[CPageSettings::kRight]; }
-    int OutputType() const { return m_settings.m_nOutputType; }
+    OutputType Output() const { return static_cast<OutputType>(m_settings.m_nOutputType); }
+    // What the output type prints. A stored value that is none of the four prints neither
+    // texts, answers nor spaces, and does print pictures.
+    // Questions and choices: the test and the test with answers.
+    bool ShowsText() const;
+    // The answers: the answer key and the test with answers.
+    bool ShowsAnswers() const;
+    // Answer spaces: the test and the answer sheet.
+    bool ShowsSpace() const;
+    // The answer key and the answer sheet, which leave the pictures out and lay out tighter.
+    bool WithoutQuestions() const;
     // The line counter has gone past the page's last text line.
     bool PageFull(int line) const { return m_geo.B + line > m_geo.L; }
 

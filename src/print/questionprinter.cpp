@@ -18,17 +18,6 @@ QString Label(const char* format, int number) {
     return QString::asprintf(format, number);
 }
 
-// What the output types print: 0 test, 1 answer key, 2 test with answers, 3 answer sheet.
-bool ShowsText(int outputType) {
-    return outputType == 0 || outputType == 2;
-}
-bool ShowsAnswers(int outputType) {
-    return outputType == 1 || outputType == 2;
-}
-bool ShowsSpace(int outputType) {
-    return outputType == 0 || outputType == 3;
-}
-
 // The question text a bitmap reference may head.
 QString& TextOf(CEssayQuestion& q) {
     return q.m_strText;
@@ -107,7 +96,6 @@ bool CQuestionPrinter::PrintWithSpace(const QString& path, int count, int type, 
                                       const char* failure) {
     CPrintLayout& lay = m_layout;
     const CPrintLayout::Geometry& g = lay.Geo();
-    const int output = lay.OutputType();
     const int x = TextStart(lay, type, count, lay.NumberOffset());
     const int right = lay.RightMargin();
     return PrintQuestions<Doc>(path, count, [&](auto& question, int& n, bool& result) {
@@ -121,9 +109,9 @@ bool CQuestionPrinter::PrintWithSpace(const QString& path, int count, int type, 
             return false;
         }
         ++n;
-        if (ShowsText(output) && result)
+        if (lay.ShowsText() && result)
             result = lay.print_text(text, x, right);
-        if (ShowsSpace(output)) {
+        if (lay.ShowsSpace()) {
             // Kept even after a failed text, so later numbers do not pile up on one line.
             const int old = lay.Line();
             if (g.B + space + old > g.L) {
@@ -141,9 +129,9 @@ bool CQuestionPrinter::PrintWithSpace(const QString& path, int count, int type, 
                 lay.SetLine(old + space + 1);
             }
         }
-        if (output == 2)
+        if (lay.Output() == OutputType::kTestWithAnswers)
             lay.AddLines(2);
-        if (ShowsAnswers(output)) {
+        if (lay.ShowsAnswers()) {
             if (result)
                 result = lay.print_text(answer, x, right);
             lay.AddLines(2);
@@ -179,7 +167,6 @@ bool CQuestionPrinter::AddChoiceLabels(int ansX, const QString& answer, int numb
 
 bool CQuestionPrinter::PrintTrueFalse(const QString& path, int count) {
     CPrintLayout& lay = m_layout;
-    const int output = lay.OutputType();
     const int x = TextStart(lay, kTrueFalse, count, lay.NumberOffset());
     const int left = lay.LeftMargin() * lay.Geo().avg;
     return PrintQuestions<CTfDoc>(path, count, [&](CTfQuestion& question, int& n, bool& result) {
@@ -188,29 +175,28 @@ bool CQuestionPrinter::PrintTrueFalse(const QString& path, int count) {
         QString text;
         QString answer;
         question.GetQuestion(text, answer);
-        if (!AddChoiceLabels(left, ShowsAnswers(output) ? answer : lay.AnswerBlank(),
+        if (!AddChoiceLabels(left, lay.ShowsAnswers() ? answer : lay.AnswerBlank(),
                              x - lay.TextWidth(number), number)) {
             result = false;
             return false;
         }
-        if (ShowsText(output) && result)
+        if (lay.ShowsText() && result)
             result = lay.print_text(text, x, lay.RightMargin());
-        lay.AddLines(output == 1 ? 1 : 2);
+        lay.AddLines(lay.Output() == OutputType::kAnswerKey ? 1 : 2);
         return true;
     });
 }
 
 bool CQuestionPrinter::PrintGroupAnswer(const QString& path, int count) {
     CPrintLayout& lay = m_layout;
-    const int output = lay.OutputType();
     const int x = TextStart(lay, kGroupAnswer, count, lay.NumberOffset());
     const int right = lay.RightMargin();
-    const int advance = output == 1 || output == 3 ? 1 : 2;
+    const int advance = lay.WithoutQuestions() ? 1 : 2;
     const bool laidOut =
         PrintQuestions<CGroupDoc>(path, count, [&](CGroupQuestion& question, int& n, bool& result) {
             if (question.IsAnswerGroup()) {
                 // The group's choices are what its questions answer from; it has no number.
-                if (ShowsText(output) && result)
+                if (lay.ShowsText() && result)
                     result =
                         lay.print_Multtext(question.m_strChoices, lay.LeftMargin() * lay.Geo().avg,
                                            right, lay.Settings().m_bOneAnswerPerLine == 1);
@@ -220,7 +206,7 @@ bool CQuestionPrinter::PrintGroupAnswer(const QString& path, int count) {
             const QString number = Label(qx::msg::kRightNumberLabel, n + lay.NumberOffset());
             ++n;
             const int numberX = x - lay.TextWidth(number);
-            const QString answer = ShowsAnswers(output)
+            const QString answer = lay.ShowsAnswers()
                                        ? CPrintLayout::AnswerLetter(question.m_nAnswer)
                                        : lay.AnswerBlank();
             if (!AddChoiceLabels(numberX - lay.TextWidth(lay.AnswerBlank()), answer, numberX,
@@ -228,26 +214,25 @@ bool CQuestionPrinter::PrintGroupAnswer(const QString& path, int count) {
                 result = false;
                 return false;
             }
-            if (ShowsText(output) && result)
+            if (lay.ShowsText() && result)
                 result = lay.print_text(question.m_strText, x, right);
             lay.AddLines(advance);
             return true;
         });
-    if (output == 1 || output == 3)
+    if (lay.WithoutQuestions())
         lay.AddLines(2);
     return laidOut;
 }
 
 bool CQuestionPrinter::PrintMultChoice(const QString& path, int count) {
     CPrintLayout& lay = m_layout;
-    const int output = lay.OutputType();
     const int x = TextStart(lay, kMultipleChoice, count, lay.NumberOffset());
     const int right = lay.RightMargin();
     const bool onePerLine = lay.Settings().m_bOneAnswerPerLine == 1;
     return PrintQuestions<CMultDoc>(
         path, count, [&](CMultQuestion& question, int& n, bool& result) {
             auto textSteps = [&] {
-                if (!ShowsText(output))
+                if (!lay.ShowsText())
                     return;
                 if (result)
                     result = lay.print_text(question.m_strText, x, right);
@@ -261,7 +246,7 @@ bool CQuestionPrinter::PrintMultChoice(const QString& path, int count) {
 
             const QString number = Label(qx::msg::kRightNumberLabel, n + lay.NumberOffset());
             ++n;
-            const QString answer = ShowsAnswers(output)
+            const QString answer = lay.ShowsAnswers()
                                        ? CPrintLayout::AnswerLetter(question.m_nAnswer)
                                        : lay.AnswerBlank();
             if (AddChoiceLabels(lay.LeftMargin() * lay.Geo().avg, answer, x - lay.TextWidth(number),
@@ -269,7 +254,7 @@ bool CQuestionPrinter::PrintMultChoice(const QString& path, int count) {
                 textSteps();
             else
                 result = false;
-            lay.AddLines(output == 1 ? 1 : 2);
+            lay.AddLines(lay.Output() == OutputType::kAnswerKey ? 1 : 2);
             return true;
         });
 }

@@ -40,12 +40,9 @@ public:
     ~CVSpell() override;
 
     // Setting the option begins a new check: the words given Change All before are asked
-    // about again. (A check may hand over many texts; Change All holds for all of them.)
-    void SetCheckOption(qint16 option) {
-        m_nCheckOption = option;
-        m_changeAll.clear();
-    }
-    qint16 GetCheckOption() const { return m_nCheckOption; }
+    // about again. (A check may hand over many texts; Change All holds for all of them.) The
+    // option's value itself changes nothing.
+    void SetCheckOption(qint16 /*option*/) { m_changeAll.clear(); }
     QString GetBadWord() const { return m_strBadWord; }
     qint32 GetChangeCount() const { return m_nChangeCount; }
     void SetChangeCount(qint32 count) { m_nChangeCount = count; }
@@ -55,7 +52,6 @@ public:
     void SetResultText(const QString& text) { m_strResultText = text; }
     qint32 GetWordPosition() const { return m_nWordPosition; }
     qint16 GetWordLength() const { return m_nWordLength; }
-    QString GetText() const { return m_strText; }
     // Checks text (see the class comment). Called again from inside a check's event, it
     // only stores the text.
     void SetText(const QString& text);
@@ -86,7 +82,6 @@ private:
                  const QString& replacement);
     void Fail(qint16 status, const QString& text);
 
-    qint16 m_nCheckOption = 0;
     QString m_strBadWord;
     qint32 m_nChangeCount = 0;
     QString m_strReplacement;
