@@ -52,7 +52,7 @@ TEST(QuestionPlace, TableFindsEveryNumberAndFollowsTheList) {
     TQuestionPlace<CEssayDoc> place;
     const auto textAt = [&](int n) {
         const auto pos = place.TablePositionOf(&doc, n);
-        return pos ? textOf(doc.QuestionAt(pos)) : QStringLiteral("none");
+        return pos ? textOf(doc.GetQuestionAt(pos)) : QStringLiteral("none");
     };
     for (int n : {6, 1, 4, 2})
         EXPECT_EQ(textAt(n), QStringLiteral("t%1").arg(n)) << n;
