@@ -12,8 +12,8 @@
 
 CAnswerFormView::CAnswerFormView(const Form& form, fw::CommandRegistry* registry, QWidget* parent)
     : CSectionFormView(form, registry, parent) {
-    m_commands.on(qx::cmd::kAnswers, [this] { OnAnswers(); });
-    m_commands.onUpdate(qx::cmd::kAnswers, [this](fw::CommandState& s) {
+    commands().on(qx::cmd::kAnswers, [this] { OnAnswers(); });
+    commands().onUpdate(qx::cmd::kAnswers, [this](fw::CommandState& s) {
         s.enabled = true;
         s.checked = m_bAnswersOpen;
     });
@@ -28,10 +28,7 @@ CAnswerDlg& CAnswerFormView::answerDlg() {
             if (m_bAnswersOpen)
                 OnAnswers();
         };
-        m_answerDlg->onAnswerFocus = [this] {
-            m_bAnswerFocus = true;
-            FocusTakenElsewhere();
-        };
+        m_answerDlg->onAnswerFocus = [this] { AnswerBoxTookFocus(); };
         fw::QuestionEdit* box = m_answerDlg->answerBox();
         box->setContextMenuFactory([this](QWidget* parent) { return makeContextMenu(parent); });
         // An edited answer makes the section modified at once, so that closing the window
@@ -85,24 +82,24 @@ void CAnswerFormView::OnAnswers() {
     CAnswerDlg& dlg = answerDlg();
     if (m_bAnswersOpen) {
         dlg.Create();
-        ShowAnswer(m_nFirst + m_nFocus);
+        ShowAnswer(first() + focusSlot());
         return;
     }
     StoreEditedAnswer();
     dlg.Destroy();
-    m_bAnswerFocus = false;
-    FocusSlot(m_nFocus);
-    box(m_nFocus)->setSelection(-1, 0);
+    AnswerBoxClosed();
+    FocusSlot(focusSlot());
+    box(focusSlot())->setSelection(-1, 0);
 }
 
 void CAnswerFormView::OnPageShown() {
     if (m_bAnswersOpen)
-        ShowAnswer(m_nFirst);
+        ShowAnswer(first());
 }
 
 void CAnswerFormView::OnFocusTracked(int slot) {
     if (m_bAnswersOpen)
-        ShowAnswer(m_nFirst + slot);
+        ShowAnswer(first() + slot);
 }
 
 fw::QuestionEdit* CAnswerFormView::AnswerBoxWithFocus() const {

@@ -44,12 +44,11 @@ protected:
     void OnSpellingDone() override;
     void OnSpellingError() override;
 
-    int m_nAnswerQuestion = 0;
-    bool m_bAnswersOpen = false;
-
 private:
     // Stores the window's answer into m_nAnswerQuestion when the box was edited.
     void StoreEditedAnswer();
 
     std::unique_ptr<CAnswerDlg> m_answerDlg;
+    int m_nAnswerQuestion = 0;
+    bool m_bAnswersOpen = false;
 };

@@ -33,24 +33,18 @@ CGroupView::CGroupView(fw::CommandRegistry* registry, QWidget* parent)
         list->hide(); // until the slot shows a question
         const int j = int(slot);
         // activated, unlike a change of the index, comes from the user alone.
-        connect(list, &QComboBox::activated, this, [this, j] { OnAnswerChanged(j); });
+        connect(list, &QComboBox::activated, this, [this, j] { OnSlotControlChanged(j); });
         m_letters[slot] = list;
     }
-    m_commands.on(qx::cmd::kInsertQuestion, [this] { OnInsertQuestion(); });
-    m_commands.on(qx::cmd::kInsertGroupAnswer, [this] { OnInsertGroupAnswer(); });
-    m_commands.on(qx::cmd::kGroupChoices, [this] { OnGroupChoices(); });
-    m_commands.onUpdate(qx::cmd::kGroupChoices,
+    commands().on(qx::cmd::kInsertGroupAnswer, [this] { OnInsertGroupAnswer(); });
+    commands().on(qx::cmd::kGroupChoices, [this] { OnGroupChoices(); });
+    commands().onUpdate(qx::cmd::kGroupChoices,
                         [this](fw::CommandState& s) { s.enabled = CanRunGroupChoices(); });
     // The order of the items is the teacher's: answer groups head their questions.
-    m_commands.off(qx::cmd::kScrambleQuestions);
-    m_commands.onUpdate(qx::cmd::kScrambleQuestions,
+    commands().off(qx::cmd::kScrambleQuestions);
+    commands().onUpdate(qx::cmd::kScrambleQuestions,
                         [](fw::CommandState& s) { s.enabled = false; });
-    m_commands.off(qx::cmd::kNewLine);
-}
-
-void CGroupView::OnUpdate(fw::View* sender, long hint, void* hintObject) {
-    CSectionFormView::OnUpdate(sender, hint, hintObject);
-    m_bAnswerChanged.fill(false);
+    commands().off(qx::cmd::kNewLine);
 }
 
 void CGroupView::StoreText(int n, const QString& text) {
@@ -124,24 +118,18 @@ void CGroupView::StoreSlot(int slot, int n) {
         q->m_nAnswer = picked;
 }
 
-void CGroupView::OnAnswerChanged(int slot) {
-    m_bAnswerChanged[size_t(slot)] = true;
-    OnChangeEdit(slot);
-}
-
 void CGroupView::OnFormatCode(const QString& code) {
     // A group's box is never stored: a code put there would be lost.
-    if (const CGroupQuestion* q = At(m_nFirst + m_nFocus); q && q->IsAnswerGroup())
+    if (const CGroupQuestion* q = At(first() + focusSlot()); q && q->IsAnswerGroup())
         return;
     CSectionFormView::OnFormatCode(code);
 }
 
-void CGroupView::OnInsertQuestion() {
-    if (QuestionCount() == 0) {
-        fw::ShowMessage(text(qx::msg::kFirstItemAnswerGroup), fw::Icon::Exclamation);
-        return;
-    }
-    CSectionFormView::OnInsertQuestion();
+bool CGroupView::MayInsertQuestion() {
+    if (QuestionCount() > 0)
+        return true;
+    fw::ShowMessage(text(qx::msg::kFirstItemAnswerGroup), fw::Icon::Exclamation);
+    return false;
 }
 
 void CGroupView::OnInsertGroupAnswer() {
@@ -158,7 +146,7 @@ CGroupQuestion* CGroupView::TargetItem() const {
     const int n = QuestionCount();
     if (n == 0)
         return nullptr;
-    const int t = m_nFirst + m_nFocus;
+    const int t = first() + focusSlot();
     return At(t >= 1 && t <= n ? t : n);
 }
 
@@ -195,7 +183,7 @@ void CGroupView::SpellQuestion(int k) {
 }
 
 void CGroupView::SpellFocusedBox() {
-    if (label(m_nFocus % PageSize())->text().size() >= 2) {
+    if (label(focusSlot() % PageSize())->text().size() >= 2) {
         CSectionFormView::SpellFocusedBox();
         return;
     }
@@ -205,8 +193,8 @@ void CGroupView::SpellFocusedBox() {
     if (!item || !item->IsAnswerGroup())
         return;
     spelling().m_bSpellInQuestion = false;
-    spelling().m_nSpellQuestion = m_nFocus;
-    if (SpellChoices(*item, box(m_nFocus)))
+    spelling().m_nSpellQuestion = focusSlot();
+    if (SpellChoices(*item, box(focusSlot())))
         OnUpdate(nullptr, 0, nullptr);
 }
 

@@ -21,19 +21,13 @@ class CGroupView : public TChoiceQuestionView<CGroupDoc> {
 public:
     explicit CGroupView(fw::CommandRegistry* registry = nullptr, QWidget* parent = nullptr);
 
-    void OnUpdate(fw::View* sender, long hint, void* hintObject) override;
     void OnFormatCode(const QString& code) override;
 
-    // Insert Question: "The first item must be an Answer Group" on an empty section, else a
-    // blank question (answer A) after the focused item.
-    void OnInsertQuestion();
     // A new answer group after the focused item (or the first item of an empty section),
     // then Group Choices on it at once.
     void OnInsertGroupAnswer();
     // Group Choices on the target item, when it is an answer group.
     void OnGroupChoices();
-    // The user picked a letter in the list of slot.
-    void OnAnswerChanged(int slot);
 
     // The item Group Choices edits: the focused box's, or the last item when that box
     // shows none; null on an empty section.
@@ -43,9 +37,13 @@ public:
     int QuestionNumber(int n) const;
 
     QComboBox* letterList(int slot) const { return m_letters[size_t(slot)]; }
-    bool answerChanged(int slot) const { return m_bAnswerChanged[size_t(slot)]; }
+    // The user picked a letter in the list of slot since the page was shown.
+    bool answerChanged(int slot) const { return SlotControlChanged(slot); }
 
 protected:
+    // Insert Question: "The first item must be an Answer Group" on an empty section, else a
+    // blank question (answer A) after the focused item.
+    bool MayInsertQuestion() override;
     // An answer group's text is its mark, never replaced from a box.
     void StoreText(int n, const QString& text) override;
 
@@ -65,5 +63,4 @@ private:
     void EditChoices(CGroupQuestion& item);
 
     std::array<QComboBox*, 3> m_letters{};
-    std::array<bool, 3> m_bAnswerChanged{};
 };

@@ -24,7 +24,7 @@ CMatchView::CMatchView(fw::CommandRegistry* registry, QWidget* parent)
     ShowHeading(*this, qx::res::kIdMatchQuestionHeading, "Q:");
     ShowHeading(*this, qx::res::kIdMatchAnswerHeading, "A:");
     // A pair is one line of each column: no line-break code here.
-    m_commands.off(qx::cmd::kNewLine);
+    commands().off(qx::cmd::kNewLine);
 }
 
 QString CMatchView::StoredText(int n) const {

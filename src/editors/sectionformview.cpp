@@ -6,6 +6,7 @@
 #include "editors/getquestions.h"
 #include "editors/leftoutnotice.h"
 #include "editors/movecommand.h"
+#include "editors/pagemove.h"
 #include "editors/questionnumberdlg.h"
 #include "editors/sectionspelling.h"
 #include "model/compressspaces.h"
@@ -70,7 +71,6 @@ CSectionFormView::CSectionFormView(const Form& form, fw::CommandRegistry* regist
           },
           parent),
       m_registry(registry), m_spelling(std::make_unique<CSectionSpelling>(this)) {
-    m_bAnswerFocus = false;
     m_spelling->onBoxChanged = [this] {
         if (m_bClean) {
             SetModified();
@@ -97,9 +97,15 @@ CSectionFormView::CSectionFormView(const Form& form, fw::CommandRegistry* regist
     for (const int id : form.otherBoxes) {
         auto* box = control<fw::QuestionEdit>(id);
         leftout::Report(*box);
+        const int i = int(m_otherEdit.size());
+        m_otherEdit.push_back(box);
+        connect(box, &fw::QuestionEdit::focusTaken, this, [this, i] { OnSetfocusOther(i); });
+        connect(box, &fw::QuestionEdit::edited, this, [this] { OnChangeEdit(0); });
         box->setContextMenuFactory([this](QWidget* parent) { return makeContextMenu(parent); });
     }
+    m_slotChanged.assign(m_label.size(), false);
     m_scrollBar = control<fw::PagingScrollBar>(qx::res::kIdPagingBar);
+    m_scrollBar->setPageStep(PageSize());
     connect(m_scrollBar, &fw::PagingScrollBar::scrolled, this,
             [this](fw::ScrollCode code, int pos) { OnVScroll(code, pos); });
     pinToRightEdge(m_scrollBar);
@@ -206,13 +212,15 @@ void CSectionFormView::OnUpdate(fw::View* sender, long hint, void* hintObject) {
         if (q >= 1 && q <= count) {
             ShowSlot(slot, q);
             if (slot == 0) {
-                FocusSlot(0);
+                if (PageShowFocusesFirstBox())
+                    FocusSlot(0);
                 m_nShownFirst = m_nFirst;
                 OnPageShown();
             }
         } else {
             ClearSlot(slot);
         }
+        m_slotChanged[size_t(slot)] = false;
     }
     m_bClean = !GetSectionDoc()->IsModified();
     m_scrollBar->setPagePosition(m_nFirst);
@@ -261,10 +269,6 @@ void CSectionFormView::SetModified() {
         doc->SetModifiedFlag(true);
 }
 
-std::optional<int> CSectionFormView::NextFirst(fw::ScrollCode code, int position) const {
-    return fw::PagingScrollBar::MoveFirst(code, m_nFirst, QuestionCount(), position);
-}
-
 void CSectionFormView::OnVScroll(fw::ScrollCode code, int position) {
     if (code == fw::ScrollCode::ThumbTrack) {
         const QString number = QString::number(position);
@@ -284,7 +288,8 @@ void CSectionFormView::OnVScroll(fw::ScrollCode code, int position) {
             m_pNumberDlg.reset();
             m_bNumberShown = false;
         }
-    } else if (const std::optional<int> next = NextFirst(code, position)) {
+    } else if (const std::optional<int> next =
+                   PageMoveFirst(code, m_nFirst, QuestionCount(), position, PageSize())) {
         m_nFirst = *next;
         OnUpdate(nullptr, 0, nullptr);
     }
@@ -310,6 +315,32 @@ void CSectionFormView::OnSetfocusEdit(int slot) {
     OnFocusTracked(slot);
 }
 
+void CSectionFormView::OnSetfocusOther(int i) {
+    if (!m_bReady)
+        return;
+    m_bAnswerFocus = false;
+    m_nPrevFocus = m_nFocus;
+    m_nFocus = BoxCount() + i;
+    FocusTakenElsewhere();
+}
+
+fw::QuestionEdit* CSectionFormView::FocusedBox() const {
+    const int other = m_nFocus - BoxCount();
+    if (other >= 0 && other < int(m_otherEdit.size()))
+        return m_otherEdit[size_t(other)];
+    return box(m_nFocus);
+}
+
+void CSectionFormView::AnswerBoxTookFocus() {
+    m_bAnswerFocus = true;
+    FocusTakenElsewhere();
+}
+
+void CSectionFormView::OnSlotControlChanged(int slot) {
+    m_slotChanged[size_t(slot)] = true;
+    OnChangeEdit(slot);
+}
+
 void CSectionFormView::OnChangeEdit(int slot) {
     (void)slot;
     if (m_bClean) {
@@ -319,29 +350,32 @@ void CSectionFormView::OnChangeEdit(int slot) {
 }
 
 void CSectionFormView::OnInsertQuestion() {
-    InsertItem([this](int t) { InsertBlankAfter(t); });
+    if (MayInsertQuestion())
+        InsertItem([this](int t) { InsertBlankAfter(t); });
 }
 
 void CSectionFormView::InsertItem(const std::function<void(int t)>& insertAfter) {
     // Read before the refresh moves the focus.
-    const int s = m_nFocus % PageSize();
-    const int t = m_nFirst + s;
+    const int t = m_nFirst + m_nFocus % PageSize();
     OnUpdate(nullptr, 0, nullptr);
-    insertAfter(t >= 1 && t <= QuestionCount() ? t : 0);
+    const bool after = t >= 1 && t <= QuestionCount();
+    insertAfter(after ? t : 0);
     const int n = QuestionCount();
+    const int added = after ? t + 1 : n; // with no question to follow it was appended
     RangeAfterCountChange(n);
-    const int last = PageSize() - 1;
-    if (s == last)
-        ++m_nFirst;
+    // The page moves only as far as it must to show the new question.
+    if (added > m_nFirst + PageSize() - 1)
+        m_nFirst = added - PageSize() + 1;
+    else if (added < m_nFirst)
+        m_nFirst = std::max(added, 1);
     m_scrollBar->setPagePosition(m_nFirst);
-    const int focus = n == 1 ? 0 : (s == last ? last : s + 1);
     OnUpdate(nullptr, 0, nullptr);
     SetModified();
-    FocusSlot(focus);
+    FocusSlot(std::clamp(added - m_nFirst, 0, PageSize() - 1));
 }
 
 void CSectionFormView::RangeAfterCountChange(int n) {
-    if (n > PageSize())
+    if (n > PageSize() || (RangeFollowsEveryCount() && n > 0))
         m_scrollBar->setPageRange(n, PageSize());
 }
 
@@ -353,8 +387,9 @@ void CSectionFormView::OnDeleteQuestion() {
     DeleteQuestionAt(t);
     const int n = QuestionCount();
     RangeAfterCountChange(n);
-    if (n == 1)
-        m_nFirst = 1;
+    // Deleting the last questions never leaves a page of empty boxes while questions remain.
+    if (n >= 1 && m_nFirst > n)
+        m_nFirst = n;
     OnUpdate(nullptr, 0, nullptr);
     SetModified();
 }

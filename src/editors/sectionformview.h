@@ -27,20 +27,23 @@ class QuestionEdit;
 } // namespace fw
 
 // The form view of a section window, the base of the six section views. A page shows
-// PageSize() questions from m_nFirst on, one or more boxes per slot; OnUpdate stores the boxes the
-// user edited into the questions of the page last shown and then shows the page from
-// m_nFirst. The base owns paging (the bar, PgUp and PgDn, the number indicator while the
-// thumb is dragged), focus tracking, the question commands (Insert, Delete, Scramble,
-// Find) and the text commands (format codes, New Line, Cut, Copy, Paste).
+// PageSize() questions from first() on, one or more boxes per slot; OnUpdate stores the boxes
+// the user edited into the questions of the page last shown and then shows the page from
+// first(). The base owns paging (the bar, PgUp and PgDn, the number indicator while the
+// thumb is dragged; a page moves by PageSize() questions), focus tracking, the question
+// commands (Insert, Delete, Scramble, Find) and the text commands (format codes, New Line,
+// Cut, Copy, Paste).
 //
 // A section type says what a question is through the hooks below: how many there are, the
 // stored text of each (and what Find searches), how a question is shown in and stored
-// from its slot, and how the list changes.
+// from its slot (with the slot's other controls: choice boxes, radios, letter lists), and
+// how the list changes.
 //
 // Focus: Qt delivers focus to a box late, and only in an active window, so the view tracks
 // the focus itself: FocusSlot(j) gives box j the focus and runs the tracking at once when
 // box j did not hold it already; a box taking the focus by itself (a click, Tab) runs the
-// same tracking once.
+// same tracking once. The focus index counts the slot boxes (0 .. BoxCount() - 1), then the
+// form's other boxes.
 class CSectionFormView : public fw::FormView, public fw::View {
     Q_OBJECT
 public:
@@ -63,10 +66,6 @@ public:
 
     CSectionDoc* GetSectionDoc() const;
 
-    // Set while the answer window's box was the last box to take the focus; one for the
-    // program, as the focus is. A question box taking the focus clears it.
-    static inline bool m_bAnswerFocus = false;
-
     // fw::View.
     void OnInitialUpdate() override;
     // Stores the page, then shows the page from m_nFirst (sender and hints are not used).
@@ -85,7 +84,9 @@ public:
     void OnSetfocusEdit(int slot);
     void OnChangeEdit(int slot);
 
-    // Question commands.
+    // Question commands. Insert puts a blank question after the focused slot's question (or
+    // appends one when that slot shows none) and shows it with its box focused; Delete
+    // takes the focused slot's question, and a page never starts past the last question.
     void OnInsertQuestion();
     void OnDeleteQuestion();
     void OnScrambleQuestions();
@@ -132,8 +133,13 @@ public:
     int findPos() const { return m_nFindPos; }
     bool isClean() const { return m_bClean; }
     bool findOpen() const { return m_bFindOpen; }
+    // Whether the text commands go to this window's answer box: its answer box took the
+    // focus after every box of the page. Each window has its own.
+    bool answerFocus() const { return m_bAnswerFocus; }
     // Box j (0..BoxCount() - 1); the first PageSize() boxes are the slots' first boxes.
     fw::QuestionEdit* box(int j) const { return m_edit[size_t(j)]; }
+    // The form's other box i (Form::otherBoxes order).
+    fw::QuestionEdit* otherBox(int i) const { return m_otherEdit[size_t(i)]; }
     QLabel* label(int slot) const { return m_label[size_t(slot)]; }
     fw::PagingScrollBar* scrollBar() const { return m_scrollBar; }
     CFindDialog* findDialog() const;
@@ -157,21 +163,25 @@ protected:
     virtual void SwapQuestions(int i, int k) = 0;
 
     // Shows question n in slot (writable box, label, text reduced, flag clear) / empties it.
+    // Afterwards the slot counts as unchanged (SlotControlChanged false).
     virtual void ShowSlot(int slot, int n);
     virtual void ClearSlot(int slot);
     // Stores slot's box into question n when the user edited it (the bitmap guard included).
     virtual void StoreSlot(int slot, int n);
-    // A page from m_nFirst was just shown (slot 0 filled).
+    // A page from first() was just shown (slot 0 filled).
     virtual void OnPageShown() {}
     // The focus tracking moved to slot.
     virtual void OnFocusTracked(int slot) { (void)slot; }
-    // The first question after a paging move, or none when the page stays.
-    virtual std::optional<int> NextFirst(fw::ScrollCode code, int position) const;
-    // Insert and Delete changed the count to n: the paging bar's range follows (by default
+    // Whether showing a page gives its first box the focus (else the focus stays).
+    virtual bool PageShowFocusesFirstBox() const { return true; }
+    // Whether Insert and Delete set the paging bar's range from every count above 0 (else
     // only once the section no longer fits on one page).
-    virtual void RangeAfterCountChange(int n);
-    // The box that the text commands act on when the answer window does not have them.
-    virtual fw::QuestionEdit* FocusedBox() const { return box(m_nFocus); }
+    virtual bool RangeFollowsEveryCount() const { return false; }
+    // Insert Question may go ahead (else the view said why not).
+    virtual bool MayInsertQuestion() { return true; }
+    // The box that the text commands act on when the answer window does not have them: the
+    // box of the focus index.
+    virtual fw::QuestionEdit* FocusedBox() const;
 
     // The slot of the box the bitmap commands work on: the focused one unless the view
     // says otherwise; -1 in a view without the bitmap commands (they are then disabled).
@@ -199,8 +209,21 @@ protected:
 
     // The steps of Insert Question with insertAfter making the new question: after
     // question t (the focused box's slot's), or appended when t is 0. The page is stored
-    // first; the new question is shown and its slot's first box focused.
+    // first; the page then moves as little as it must to show the new question, and its
+    // slot's first box is focused.
     void InsertItem(const std::function<void(int t)>& insertAfter);
+
+    // A control of slot other than its boxes (a radio, a letter list) was changed by the
+    // user: the slot is stored with the page, and the section is modified.
+    void OnSlotControlChanged(int slot);
+    bool SlotControlChanged(int slot) const { return m_slotChanged[size_t(slot)]; }
+
+    fw::CommandMap& commands() { return m_commands; }
+    // The form is made and the first page may be shown.
+    bool ready() const { return m_bReady; }
+    // The answer window's box took the focus / the window closed.
+    void AnswerBoxTookFocus();
+    void AnswerBoxClosed() { m_bAnswerFocus = false; }
 
     // Marks the document modified.
     void SetModified();
@@ -210,20 +233,32 @@ protected:
     QString GuardedText(fw::QuestionEdit& box, const QString& stored, int n) const;
     // Shuffles the order of the questions with the generator seeded by the clock.
     void ScrambleQuestionOrder();
-    // A box outside the page (the answer window's) took the focus: the next question box to
-    // take it counts as a change of focus, even the one that had it before.
-    void FocusTakenElsewhere() { m_focusOwner = -1; }
     // The box that the text commands act on: the answer box when it took the focus last,
-    // else the box of slot m_nFocus.
+    // else FocusedBox().
     fw::QuestionEdit* TextTarget() const;
     // Puts box's flattened text into the stored form (every line break a blank).
     static QString StoreForm(const QString& text);
+
+private:
+    void registerCommands();
+    // Insert and Delete changed the count to n: the paging bar's range follows.
+    void RangeAfterCountChange(int n);
+    // The focus tracking of other box i.
+    void OnSetfocusOther(int i);
+    // A box outside the page (another box of the form, the answer window's) took the focus:
+    // the next question box to take it counts as a change of focus, even the one that had
+    // it before.
+    void FocusTakenElsewhere() { m_focusOwner = -1; }
+    void closeFindDialog();
+    // id is a bitmap command and this view has none.
+    bool LacksBitmapCommand(int id) const;
 
     fw::CommandMap m_commands;
     bool m_bClean = true;
     bool m_bNumberShown = false;
     bool m_bReady = false;
     bool m_bRangeSet = false;
+    bool m_bAnswerFocus = false;
     int m_nFirst = -1;
     int m_nFocus = 0;
     int m_nShownFirst = 0;
@@ -231,16 +266,12 @@ protected:
     int m_nPrevFocus = 0;
     int m_nFindPos = 1;
 
-private:
-    void registerCommands();
-    void closeFindDialog();
-    // id is a bitmap command and this view has none.
-    bool LacksBitmapCommand(int id) const;
-
     fw::CommandRegistry* m_registry;
     std::unique_ptr<CQuestionNumberDlg> m_pNumberDlg;
     QPointer<CFindDialog> m_findDlg;
     std::vector<fw::QuestionEdit*> m_edit;
+    std::vector<fw::QuestionEdit*> m_otherEdit;
+    std::vector<bool> m_slotChanged;
     std::vector<QLabel*> m_label;
     fw::PagingScrollBar* m_scrollBar = nullptr;
     std::unique_ptr<CSectionSpelling> m_spelling;

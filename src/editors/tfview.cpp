@@ -1,6 +1,5 @@
 #include "editors/tfview.h"
 
-#include "fw/ui/pagingscrollbar.h"
 #include "fw/ui/questionedit.h"
 
 #include "commandids.h"
@@ -17,19 +16,10 @@ CTfView::CTfView(fw::CommandRegistry* registry, QWidget* parent)
         m_radioFalse[size_t(slot)] = control<QRadioButton>(qx::res::kTfFalseRadios[slot]);
         // clicked, unlike toggled, comes from the user alone.
         for (QRadioButton* radio : {m_radioTrue[size_t(slot)], m_radioFalse[size_t(slot)]})
-            connect(radio, &QAbstractButton::clicked, this, [this, slot] { OnRadioClicked(slot); });
+            connect(radio, &QAbstractButton::clicked, this,
+                    [this, slot] { OnSlotControlChanged(slot); });
     }
-    m_commands.off(qx::cmd::kNewLine);
-}
-
-void CTfView::OnUpdate(fw::View* sender, long hint, void* hintObject) {
-    CSectionFormView::OnUpdate(sender, hint, hintObject);
-    m_bRadioClicked.fill(false);
-}
-
-void CTfView::OnRadioClicked(int slot) {
-    m_bRadioClicked[size_t(slot)] = true;
-    OnChangeEdit(slot);
+    commands().off(qx::cmd::kNewLine);
 }
 
 QStringList CTfView::SearchTexts(int n) const {
@@ -55,7 +45,7 @@ void CTfView::ClearSlot(int slot) {
 
 void CTfView::StoreSlot(int slot, int n) {
     fw::QuestionEdit* b = box(slot);
-    if (!b->isModified() && !m_bRadioClicked[size_t(slot)])
+    if (!b->isModified() && !SlotControlChanged(slot))
         return;
     b->setModified(false);
     SetModified();
@@ -63,8 +53,4 @@ void CTfView::StoreSlot(int slot, int n) {
     const QString answer =
         m_radioTrue[size_t(slot)]->isChecked() ? QStringLiteral("T") : QStringLiteral("F");
     Store(n, &text, &answer);
-}
-
-void CTfView::RangeAfterCountChange(int n) {
-    scrollBar()->setPageRange(n, PageSize());
 }

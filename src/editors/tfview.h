@@ -16,11 +16,6 @@ class CTfView : public TTextQuestionView<CTfDoc, CSectionFormView> {
 public:
     explicit CTfView(fw::CommandRegistry* registry = nullptr, QWidget* parent = nullptr);
 
-    // A click of the T or F radio of slot, as the user's click reports it.
-    void OnRadioClicked(int slot);
-    // The page as the family stores and shows it, the radios with their boxes.
-    void OnUpdate(fw::View* sender, long hint, void* hintObject) override;
-
     QRadioButton* trueRadio(int slot) const { return m_radioTrue[size_t(slot)]; }
     QRadioButton* falseRadio(int slot) const { return m_radioFalse[size_t(slot)]; }
 
@@ -30,11 +25,10 @@ protected:
     void ClearSlot(int slot) override;
     void StoreSlot(int slot, int n) override;
     // Insert and Delete set the range from every count, a page's worth included.
-    void RangeAfterCountChange(int n) override;
+    bool RangeFollowsEveryCount() const override { return true; }
 
 private:
     static constexpr int kSlots = 3;
     std::array<QRadioButton*, kSlots> m_radioTrue{};
     std::array<QRadioButton*, kSlots> m_radioFalse{};
-    std::array<bool, kSlots> m_bRadioClicked{};
 };

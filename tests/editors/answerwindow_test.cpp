@@ -70,7 +70,7 @@ TEST_F(AnswerWindow, ClosingWithAnUnchangedAnswerStoresNothing) {
     EXPECT_FALSE(dlg().IsOpen());
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(view->focusSlot(), 1); // the question box gets the focus back
-    EXPECT_FALSE(CSectionFormView::m_bAnswerFocus);
+    EXPECT_FALSE(view->answerFocus());
 }
 
 TEST_F(AnswerWindow, BlankRunsAreShownReducedAndStoredOnlyWhenEdited) {

@@ -1,4 +1,5 @@
 #include "editors/questionnumberdlg.h"
+#include "editors/pagemove.h"
 #include "fw/ui/pagingscrollbar.h"
 #include "editors/editortestsupport.h"
 #include "commandids.h"
@@ -73,9 +74,8 @@ TEST_F(EssayFixture, PagingMovesAsTheTableOfMovesSays) {
             EXPECT_EQ(view->box(0)->text(), QStringLiteral("q%1").arg(c.expected));
             EXPECT_EQ(view->label(0)->text(), QStringLiteral("%1.").arg(c.expected));
         }
-        EXPECT_EQ(
-            fw::PagingScrollBar::MoveFirst(c.code, c.start, c.count, c.position).value_or(c.start),
-            c.expected);
+        EXPECT_EQ(PageMoveFirst(c.code, c.start, c.count, c.position, 3).value_or(c.start),
+                  c.expected);
     }
 }
 

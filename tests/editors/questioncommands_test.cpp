@@ -96,15 +96,16 @@ TEST_F(EssayFixture, DeleteAtAnEmptyBoxDoesNothing) {
     EXPECT_FALSE(doc->IsModified());
 }
 
-TEST_F(EssayFixture, DeleteAfterAFindHitNearTheEndLeavesThePagePastTheEnd) {
+TEST_F(EssayFixture, DeleteAfterAFindHitNearTheEndNeverLeavesAPagePastTheEnd) {
     openCount(5);
     view->OnFind();
     view->OnFindNext("q5", true);
     ASSERT_EQ(view->first(), 5);
     view->FocusSlot(0);
     view->OnDeleteQuestion();
-    EXPECT_EQ(view->first(), 5); // kept, though question 5 is gone
-    EXPECT_EQ(shown(), QStringList({"", "", ""}));
+    EXPECT_EQ(view->first(), 4); // the page starts at the last question left
+    EXPECT_EQ(shown(), QStringList({"q4", "", ""}));
+    EXPECT_EQ(labels(), QStringList({"4.", "", ""}));
 }
 
 TEST_F(EssayFixture, ScrambleWithAFixedSeedMovesEveryQuestionAsTheGeneratorSays) {

@@ -70,7 +70,7 @@ TEST_F(EssayFixture, TextCommandsGoToTheAnswerBoxWhenItHadTheFocusLast) {
     view->OnAnswers();
     CAnswerDlg& dlg = view->answerDlg();
     dlg.OnSetfocusAnswer(); // the answer box took the focus
-    ASSERT_TRUE(CSectionFormView::m_bAnswerFocus);
+    ASSERT_TRUE(view->answerFocus());
     dlg.answerBox()->setSelection(0, 6);
     view->OnCommand(qx::cmd::kBold);
     EXPECT_EQ(dlg.answerBox()->text(), "{!b!}answer{!e!} one");
@@ -88,7 +88,7 @@ TEST_F(EssayFixture, TextCommandsGoToTheAnswerBoxWhenItHadTheFocusLast) {
 
     // A question box taking the focus turns the routing back.
     view->FocusSlot(1);
-    EXPECT_FALSE(CSectionFormView::m_bAnswerFocus);
+    EXPECT_FALSE(view->answerFocus());
     view->box(1)->setSelection(0, 8);
     view->OnCommand(qx::cmd::kItalic);
     EXPECT_EQ(view->box(1)->text(), "{!i!}question{!e!} two");

@@ -2,8 +2,6 @@
 
 #include <QScrollBar>
 
-#include <optional>
-
 namespace fw {
 
 // What a move of the paging bar asks for, in the order of the Windows scroll-bar codes.
@@ -30,14 +28,8 @@ public:
     // Shows position pos; signals nothing.
     void setPagePosition(int pos);
     // The range of a page of pageSize questions in a section of count: 1..count while the
-    // count fits on one page, else 1..count - pageSize + 1.
-    void setPageRange(int count, int pageSize = 3);
-
-    // The first question to show after code on a page of three questions of a section of
-    // count questions that shows first now; position is the thumb's for ThumbPosition.
-    // None when the move does not apply there (the page stays), and for ThumbTrack and
-    // EndScroll, which move no page.
-    static std::optional<int> MoveFirst(ScrollCode code, int first, int count, int position);
+    // count fits on one page, else 1..count - pageSize + 1; the handle stands for a page.
+    void setPageRange(int count, int pageSize);
 
 signals:
     void scrolled(fw::ScrollCode code, int position);
