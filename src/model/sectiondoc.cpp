@@ -120,8 +120,8 @@ bool CSectionDoc::ReadRecords(int linesPerRecord, int count,
     return true;
 }
 
-bool CSectionDoc::WriteRecords(const std::vector<QStringList>& records) {
-    if (!SectionTextFile::Write(m_strFilePath, records).ok()) {
+bool CSectionDoc::WriteLines(const std::function<void(SectionLineWriter&)>& lines) {
+    if (!SectionTextFile::Write(m_strFilePath, lines).ok()) {
         fw::ShowMessage(QString::fromLatin1(qx::msg::kSectionFile[SectionType()].save),
                         fw::Icon::Stop);
         return false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CQxIdxDoc;
+class SectionLineWriter;
 
 // What the six section documents share whatever their question type: the section file's
 // path, the test the section belongs to, and the save, close, title and command steps of
@@ -69,8 +70,9 @@ protected:
     // got is to be dropped), calls keep before any failure is reported as LoadFile says.
     bool ReadRecords(int linesPerRecord, int count, const std::function<void(QStringList&&)>& take,
                      const std::function<void()>& keep);
-    // Writes the records to the section file; reports failures as SaveFile says.
-    bool WriteRecords(const std::vector<QStringList>& records);
+    // Writes the lines that lines hands its writer to the section file, encoded as they
+    // come; reports failures as SaveFile says.
+    bool WriteLines(const std::function<void(SectionLineWriter&)>& lines);
 
     QString m_strFilePath;
     CQxIdxDoc* m_pIdxDoc = nullptr;

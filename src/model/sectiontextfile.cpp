@@ -1,5 +1,7 @@
 #include "model/sectiontextfile.h"
 
+#include "model/sectionlinewriter.h"
+
 #include "fw/core/cp1252.h"
 #include "fw/core/filehelpers.h"
 #include "fw/core/inputlimits.h"
@@ -181,29 +183,27 @@ QByteArray SectionTextFile::Encode(const std::vector<QStringList>& records) {
             most += text.size() + 2;
     QByteArray bytes;
     bytes.reserve(most);
-    for (const QStringList& record : records) {
-        for (const QString& text : record) {
-            const qsizetype at = bytes.size();
-            fw::Cp1252::encodeAppend(text, bytes);
-            // Only a CR or LF of the text encodes to those bytes: each becomes a blank.
-            char* const end = bytes.data() + bytes.size();
-            for (char* c = bytes.data() + at; c != end; ++c)
-                if (*c == '\r' || *c == '\n')
-                    *c = ' ';
-            bytes += "\r\n";
-        }
-    }
+    for (const QStringList& record : records)
+        for (const QString& text : record)
+            SectionLineWriter::AppendLine(text, bytes);
     return bytes;
 }
 
 fw::Status SectionTextFile::Write(const QString& path, const std::vector<QStringList>& records) {
-    // A file the reader would refuse must never replace one it reads.
-    for (const QStringList& record : records)
-        for (const QString& text : record)
-            if (text.size() > fw::limits::kTextLine)
-                return fw::Error::fileError(QStringLiteral("line too long"));
-    const QByteArray bytes = Encode(records);
-    if (bytes.size() > fw::limits::kSectionFile)
-        return fw::Error::fileError(QStringLiteral("file too large"));
-    return fw::WriteWholeFile(path, bytes).status();
+    return Write(path, [&records](SectionLineWriter& out) {
+        for (const QStringList& record : records)
+            for (const QString& text : record)
+                out.Line(text);
+    });
+}
+
+fw::Status SectionTextFile::Write(const QString& path,
+                                  const std::function<void(SectionLineWriter&)>& lines) {
+    return fw::WriteWholeFile(path,
+                              [&lines](QIODevice& device) {
+                                  SectionLineWriter out(device);
+                                  lines(out);
+                                  return out.Finish();
+                              })
+        .status();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QIODevice;
+class SectionLineWriter;
 
 // The text file of one section: its questions' records one after another, a fixed number
 // of lines per record for the section's type, no header and no count (the test's index
@@ -58,4 +59,7 @@ public:
     // text longer than fw::limits::kTextLine, more than fw::limits::kSectionFile bytes); the
     // old file is then whole.
     static fw::Status Write(const QString& path, const std::vector<QStringList>& records);
+    // The same for the lines that lines hands its writer, in order, encoded as they come.
+    static fw::Status Write(const QString& path,
+                            const std::function<void(SectionLineWriter&)>& lines);
 };

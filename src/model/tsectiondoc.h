@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/sectiondoc.h"
+#include "model/sectionlinewriter.h"
 #include "fw/core/oblist.h"
 
 #include <QString>
@@ -79,11 +80,12 @@ public:
     }
 
     bool SaveFile() override {
-        std::vector<QStringList> records;
-        records.reserve(size_t(m_questions.size()));
-        for (const std::unique_ptr<Q>& question : m_questions)
-            records.push_back(question->ToLines());
-        return WriteRecords(records);
+        // Each record encoded as it is made, never the whole section held twice.
+        return WriteLines([this](SectionLineWriter& out) {
+            for (const std::unique_ptr<Q>& question : m_questions)
+                for (const QString& line : question->ToLines())
+                    out.Line(line);
+        });
     }
 
 protected:

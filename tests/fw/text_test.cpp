@@ -56,6 +56,15 @@ TEST(Cp1252, WholeTextsEncodeAsTheirCharactersOneByOne) {
                              QStringLiteral("plain") + QChar(0xD83D), QString()};
     for (const QString& text : texts)
         EXPECT_EQ(fw::Cp1252::encode(text), oneByOne(text)) << text.size();
+    // Runs of ASCII broken at every place by a character of another kind.
+    for (int run = 0; run < 100; ++run) {
+        for (const QString& other :
+             {QString(QChar(0x20AC)), QString(QChar(0xE9)), QString::fromUtf8("\xf0\x9f\x98\x80"),
+              QString(QChar(0x3A9)), QString(QChar(0xD800))}) {
+            const QString text = QString(run, u'a') + other + QString(run % 41, u'b') + other;
+            EXPECT_EQ(fw::Cp1252::encode(text), oneByOne(text)) << run;
+        }
+    }
     EXPECT_EQ(fw::Cp1252::encode(texts[1]), QByteArray("?x\x80"));
 }
 

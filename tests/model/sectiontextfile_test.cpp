@@ -75,6 +75,37 @@ TEST_F(SectionFileTest, EveryTypeRoundTripsItsGoldenLayout) {
     EXPECT_TRUE(m_sink.empty());
 }
 
+// A section of many blocks is written as its records one after another, however the
+// blocks fall across lines and characters of more than one byte in the text.
+TEST_F(SectionFileTest, ALargeSectionIsSavedAsEachRecordInTurn) {
+    for (const GoldenCase& c : GoldenCases()) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type);
+        constexpr int kCopies = 3000;
+        QByteArray golden;
+        for (int i = 0; i < kCopies; ++i)
+            golden += JoinLines(c.lines);
+        WriteFile(path(), golden);
+        std::unique_ptr<CSectionDoc> doc = CSectionDoc::Create(c.type, path());
+        ASSERT_TRUE(doc->LoadFile(int(c.values.size()) * kCopies));
+        ASSERT_TRUE(doc->SaveFile());
+        EXPECT_EQ(ReadFile(path()), golden);
+    }
+    std::vector<QByteArray> lines;
+    for (int length = 0; length < 3000; ++length) {
+        QByteArray text(length, 'a');
+        if (length > 0)
+            text[length * 7 % length] = '\xe9';
+        lines.push_back(text);
+        lines.push_back(length % 2 ? "\x80" : "");
+    }
+    WriteFile(path(), JoinLines(lines));
+    CEssayDoc doc(path());
+    ASSERT_TRUE(doc.LoadFile(3000));
+    ASSERT_TRUE(doc.SaveFile());
+    EXPECT_EQ(ReadFile(path()), JoinLines(lines));
+    EXPECT_TRUE(m_sink.empty());
+}
+
 // The format once held 1999 characters a line; any length must land in its own record.
 TEST_F(SectionFileTest, LinesOfAnyLengthStayInTheirRecords) {
     std::vector<QByteArray> lines;

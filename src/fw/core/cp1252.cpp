@@ -1,5 +1,7 @@
 #include "fw/core/cp1252.h"
 
+#include <algorithm>
+
 namespace {
 
 // 0x80..0x9F; the five undefined bytes map to the C1 control of the same value.
@@ -51,15 +53,35 @@ void Cp1252::encodeAppend(QStringView text, QByteArray& out) {
     const auto* src = reinterpret_cast<const char16_t*>(text.utf16());
     char* const begin = out.data() + at;
     char* dst = begin;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = src[i];
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            *dst++ = static_cast<char>(c);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1])) {
-            *dst++ = '?';
-            ++i;
-        } else {
-            *dst++ = encodeChar(c);
+    qsizetype i = 0;
+    // Runs of ASCII, the bulk of any test, a block at a time: narrowed as they stand, kept
+    // when no character of the block needed more (a loop the compiler vectorizes); any
+    // other block is encoded character by character.
+    constexpr qsizetype kRun = 32;
+    while (i < n) {
+        if (i + kRun <= n) {
+            char16_t seen = 0;
+            for (qsizetype k = 0; k < kRun; ++k) {
+                seen |= src[i + k];
+                dst[k] = static_cast<char>(src[i + k]);
+            }
+            if (seen < 0x80) {
+                dst += kRun;
+                i += kRun;
+                continue;
+            }
+        }
+        for (const qsizetype stop = std::min(n, i + kRun); i < stop; ++i) {
+            const char16_t c = src[i];
+            if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+                *dst++ = static_cast<char>(c);
+            } else if (QChar::isHighSurrogate(c) && i + 1 < n &&
+                       QChar::isLowSurrogate(src[i + 1])) {
+                *dst++ = '?';
+                ++i;
+            } else {
+                *dst++ = encodeChar(c);
+            }
         }
     }
     out.truncate(at + (dst - begin));
