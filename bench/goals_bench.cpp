@@ -1,16 +1,22 @@
 // The program's speed and memory goals in one run, each as a ratio to its floor measured in
 // turn in the same process (absolute times vary between runs far more than ratios):
-//   Goal/Batch          99 batch tests of a 6 x 200 test    vs a plain copy of the output
-//                       (and vs write + fsync + rename of the same files)   ratio <= 3
+//   Goal/Batch          99 batch tests of a 6 x 200 test over the last run's files
+//                       vs rm of those files + a plain copy of the output + one sync  <= 1.2
 //   Goal/LayoutOnQt     layout of 1,000 questions on the Qt (PDF) device
-//                       vs the same layout on the fixed-metric device        ratio <= 4, <= 100 ms
+//                       vs the same layout on a fixed-metric device that records nothing
 //   Goal/PrintPdf       print of a test to PDF vs QPainter drawing its items ratio <= 2
 //   Goal/Save           save of 6 x 1,000 questions vs write + fsync + rename of the bytes <= 3
-//   Goal/PeakMemory     peak memory of open + layout of 100,000 questions (fixed metrics,
-//                       no record of calls) / their files                              <= 8
-// then the time of open, save, layout, print and batch from 100 to 100,000 questions, with
-// the exponent of a log-log fit of time against questions printed at the end (<= 1.1).
+//   Goal/PeakMemory     peak memory of opening and printing to PDF 100,000 questions on the
+//                       Qt device, in a freshly started process, above the same program
+//                       started idle, / their files                                     <= 4
+//   Goal/StartUp        the program's start to its first window shown and idle vs a
+//                       minimal Qt program's empty main window, each a new process    <= 1.5
+// and the editors' goals (goals/editorgoals.cpp); then the time of open, save, layout,
+// print, batch and the editors' commands from 100 (1,000) to 100,000 questions, with the
+// exponent of a log-log fit of time against questions printed at the end (<= 1.1).
 // Run by hand: ./build/bench/goals_bench (several minutes; --benchmark_filter to pick).
+// Goal/StartUp runs under a display: DISPLAY=:N QT_QPA_PLATFORM=xcb ./build/bench/goals_bench.
+#include "goals/growth.h"
 #include "support/benchtest.h"
 
 #include "fw/core/clock.h"
@@ -28,10 +34,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -48,7 +56,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -168,6 +175,12 @@ void WriteSyncRename(const std::vector<std::pair<QString, QByteArray>>& files) {
     }
 }
 
+// What rm does to a folder's files.
+void RemoveFiles(const QString& folder) {
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+        ::unlink(QFile::encodeName(info.filePath()).constData());
+}
+
 std::vector<std::pair<QString, QByteArray>> FilesIn(const QStringList& paths,
                                                     const QString& folder) {
     std::vector<std::pair<QString, QByteArray>> files;
@@ -283,13 +296,6 @@ size_t LayOutQuietly(const CQxIdxDoc& test) {
     return size_t(layout.ItemList().size());
 }
 
-size_t LayOutOnFake(const CQxIdxDoc& test) {
-    FakePrintDevice dc(4800, 6300);
-    CPrintLayout layout;
-    layout.print_test(dc, test);
-    return size_t(layout.ItemList().size());
-}
-
 void SaveAll(CQxIdxDoc& test, std::vector<std::unique_ptr<CSectionDoc>>& docs) {
     for (auto& doc : docs)
         doc->SaveFile();
@@ -320,28 +326,34 @@ void BM_GoalBatch(benchmark::State& state) {
         state.SkipWithError("generation failed");
         return;
     }
+    // The floor does the program's file work plainly: the last run's files removed, the
+    // same output copied from a folder beside it, one flush.
+    QTemporaryDir source;
     QTemporaryDir copies;
-    QTemporaryDir synced;
-    const auto files = FilesIn(first.written, synced.path());
+    const auto files = FilesIn(first.written, source.path());
     qint64 bytes = 0;
-    for (const auto& file : files)
+    for (const auto& file : files) {
         bytes += file.second.size();
-    double ours = 0, copy = 0, sync = 0;
+        WriteSyncRename({file});
+    }
+    QStringList sources;
+    for (const auto& file : files)
+        sources << file.first;
+    PlainCopy(sources, copies.path());
+    double ours = 0, floor = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(generator.GenerateBatch(tests, counts, true, true));
         const auto t1 = Clock::now();
-        PlainCopy(first.written, copies.path());
+        RemoveFiles(copies.path());
+        PlainCopy(sources, copies.path());
+        ::sync();
         const auto t2 = Clock::now();
-        WriteSyncRename(files);
-        const auto t3 = Clock::now();
         ours += Seconds(t0, t1);
-        copy += Seconds(t1, t2);
-        sync += Seconds(t2, t3);
+        floor += Seconds(t1, t2);
         state.SetIterationTime(Seconds(t0, t1));
     }
-    state.counters["ratio_to_copy"] = ours / copy;
-    state.counters["ratio_to_write_fsync_rename"] = ours / sync;
+    state.counters["ratio_to_rm_cp_sync"] = ours / floor;
     state.counters["files"] = double(files.size());
     state.counters["MB"] = double(bytes) / 1e6;
 }
@@ -356,19 +368,19 @@ BENCHMARK(BM_GoalBatch)
 void BM_GoalLayoutOnQt(benchmark::State& state) {
     Fixture& f = FixtureOf(int(state.range(0)));
     const std::unique_ptr<CQxIdxDoc> test = OpenTest(f);
-    double ours = 0, fake = 0;
+    double ours = 0, fixed = 0;
     size_t items = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         items = LayOutOnQt(*test);
         const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(LayOutOnFake(*test));
+        benchmark::DoNotOptimize(LayOutQuietly(*test));
         const auto t2 = Clock::now();
         ours += Seconds(t0, t1);
-        fake += Seconds(t1, t2);
+        fixed += Seconds(t1, t2);
         state.SetIterationTime(Seconds(t0, t1));
     }
-    state.counters["ratio_to_fake_device"] = ours / fake;
+    state.counters["ratio_to_fixed_metrics"] = ours / fixed;
     state.counters["items"] = double(items);
 }
 BENCHMARK(BM_GoalLayoutOnQt)
@@ -460,45 +472,44 @@ long StatusKiB(const char* field) {
     return value;
 }
 
-// In a child process, so the heap starts as it is now and the peak is this work's alone.
+constexpr const char* kPeakPrint = "--peak-print=";
+constexpr const char* kPeakIdle = "--peak-idle";
+
+// The child's part: the peak resident memory of this process, printed, after printing the
+// test at index to PDF (or after nothing, idle).
+int PeakChild(const QString& index, bool print) {
+    if (print) {
+        Fixture f;
+        f.index = index;
+        const std::unique_ptr<CQxIdxDoc> test = OpenTest(f);
+        QTemporaryDir out;
+        benchmark::DoNotOptimize(PrintToPdf(*test, out.filePath("peak.pdf")));
+    }
+    std::printf("%ld\n", StatusKiB("VmHWM:"));
+    return 0;
+}
+
+// The peak of a new process of this program in the given mode, KiB.
+double PeakOfChild(const QString& mode) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {mode});
+    child.waitForFinished(600000);
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
+// Each a process of its own started anew, so neither shares a heap with the other.
 void BM_GoalPeakMemory(benchmark::State& state) {
     Fixture& f = FixtureOf(int(state.range(0)));
-    double peakKiB = 0;
+    double peakKiB = 0, idleKiB = 0;
     for (auto _ : state) {
-        int pipeFds[2];
-        if (::pipe(pipeFds) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            // Resets the peak to what is resident now.
-            if (FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
-                std::fputs("5", clear);
-                std::fclose(clear);
-            }
-            const long before = StatusKiB("VmRSS:");
-            {
-                const std::unique_ptr<CQxIdxDoc> test = OpenTest(f);
-                benchmark::DoNotOptimize(LayOutQuietly(*test));
-            }
-            const long growth = StatusKiB("VmHWM:") - before;
-            WriteFd(pipeFds[1], QByteArray::number(qlonglong(growth)));
-            ::_exit(0);
-        }
-        ::close(pipeFds[1]);
-        QByteArray got;
-        char buffer[64];
-        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-            got.append(buffer, n);
-        ::close(pipeFds[0]);
-        ::waitpid(child, nullptr, 0);
-        peakKiB = got.toDouble();
+        peakKiB = PeakOfChild(QString::fromLatin1(kPeakPrint) + f.index);
+        idleKiB = PeakOfChild(QString::fromLatin1(kPeakIdle));
     }
+    const double aboveKiB = peakKiB - idleKiB;
     state.counters["peak_MiB"] = peakKiB / 1024;
+    state.counters["idle_MiB"] = idleKiB / 1024;
     state.counters["files_MiB"] = double(f.fileBytes) / (1024 * 1024);
-    state.counters["ratio_to_files"] = peakKiB * 1024 / double(f.fileBytes);
+    state.counters["ratio_to_files"] = aboveKiB * 1024 / double(f.fileBytes);
 }
 BENCHMARK(BM_GoalPeakMemory)
     ->Name("Goal/PeakMemory")
@@ -508,12 +519,37 @@ BENCHMARK(BM_GoalPeakMemory)
     ->Iterations(1);
 
 // ---------------------------------------------------------------------------------------
-// Growth: seconds per run against questions, one series per operation.
+// Start-up: the program (startup_bench's child) against a minimal Qt program (emptywindow),
+// both beside this one.
 
-std::map<std::string, std::map<int, double>>& Growth() {
-    static std::map<std::string, std::map<int, double>> series;
-    return series;
+double TimeStart(const QString& program, const QStringList& arguments) {
+    const auto t0 = Clock::now();
+    QProcess child;
+    child.start(QCoreApplication::applicationDirPath() + u'/' + program, arguments);
+    child.waitForFinished(60000);
+    return Seconds(t0, Clock::now());
 }
+
+void BM_GoalStartUp(benchmark::State& state) {
+    QTemporaryDir config;
+    qputenv("QUENDRIX_CONFIG_DIR", config.path().toLocal8Bit());
+    double ours = 0, empty = 0;
+    for (auto _ : state) {
+        const double program = TimeStart("startup_bench", {"--start=program"});
+        ours += program;
+        empty += TimeStart("emptywindow", {});
+        state.SetIterationTime(program);
+    }
+    state.counters["ratio_to_empty_window"] = ours / empty;
+}
+BENCHMARK(BM_GoalStartUp)
+    ->Name("Goal/StartUp")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
+
+// ---------------------------------------------------------------------------------------
+// Growth: seconds per run against questions, one series per operation.
 
 template <class Run> void TimeGrowth(benchmark::State& state, const char* name, Run run) {
     const int questions = int(state.range(0));
@@ -525,7 +561,7 @@ template <class Run> void TimeGrowth(benchmark::State& state, const char* name, 
         total += s;
         state.SetIterationTime(s);
     }
-    Growth()[name][questions] = total / double(state.iterations());
+    goals::Growth()[name][questions] = total / double(state.iterations());
     state.counters["us_per_question"] = total / double(state.iterations()) / questions * 1e6;
 }
 
@@ -599,16 +635,32 @@ double Exponent(const std::map<int, double>& points) {
 
 } // namespace
 
+namespace goals {
+
+std::map<std::string, std::map<int, double>>& Growth() {
+    static std::map<std::string, std::map<int, double>> series;
+    return series;
+}
+
+} // namespace goals
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kPeakPrint, std::strlen(kPeakPrint)) == 0)
+            return PeakChild(QString::fromLocal8Bit(argv[i] + std::strlen(kPeakPrint)), true);
+        if (std::strcmp(argv[i], kPeakIdle) == 0)
+            return PeakChild(QString(), false);
+    }
     benchtest::RunBenchmarksInApp(argc, argv);
-    if (!Growth().empty()) {
+    const auto& growth = goals::Growth();
+    if (!growth.empty()) {
         // Fixed costs (a flush, opening files) hide growth at the small sizes; the slope over
         // the largest sizes shows what each question costs more.
         std::printf("\nGrowth, log-log slope of time against questions (goal <= 1.1)\n");
-        for (const auto& [name, points] : Growth()) {
+        for (const auto& [name, points] : growth) {
             if (points.size() < 2)
                 continue;
             const std::map<int, double> top(std::prev(points.end(), 2), points.end());

@@ -1,7 +1,8 @@
-// Start-up of the program against an empty Qt main window, each a process of its own from
-// its start to its first idle moment (the "ratio_to_empty_window" counter; goal <= 2). The
-// program's run is what CQxApp::Run does up to its event loop. Run by hand:
-// ./build/bench/startup_bench
+// Start-up of the program against a minimal Qt program's empty main window (emptywindow,
+// which links nothing of the program), each a process of its own from its start to its
+// first idle moment (the "ratio_to_empty_window" counter; goal <= 1.5). The program's run is
+// what CQxApp::Run does up to its event loop. Run by hand, best under a display:
+// DISPLAY=:N QT_QPA_PLATFORM=xcb ./build/bench/startup_bench
 #include "app/qxapp.h"
 
 #include "fw/core/recordingmessagesink.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,21 +25,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kProgram = "--start=program";
-constexpr const char* kEmptyWindow = "--start=window";
 
 // The child's part: start, then end at the first moment nothing is left to do.
-int RunChild(int argc, char** argv, bool program) {
+int RunChild(int argc, char** argv) {
     QApplication qapp(argc, argv);
     // Posted once the start is done: a start may wait in an event loop of its own.
     const auto endWhenIdle = [&qapp] {
         QTimer::singleShot(0, &qapp, [] { QCoreApplication::exit(0); });
         return qapp.exec();
     };
-    if (!program) {
-        QMainWindow window;
-        window.show();
-        return endWhenIdle();
-    }
     fw::RecordingMessageSink quiet;
     fw::ScopedMessageSink scoped(quiet);
     fw::OnDemandHelpWindow help(QStringLiteral(":/help"));
@@ -50,10 +44,10 @@ int RunChild(int argc, char** argv, bool program) {
     return endWhenIdle();
 }
 
-double TimeChild(const char* mode) {
+double TimeChild(const QString& program, const QStringList& arguments) {
     const auto t0 = Clock::now();
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
+    child.start(program, arguments);
     child.waitForFinished(60000);
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
@@ -62,9 +56,10 @@ void BM_StartUp(benchmark::State& state) {
     double ours = 0;
     double empty = 0;
     for (auto _ : state) {
-        const double program = TimeChild(kProgram);
+        const double program =
+            TimeChild(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kProgram)});
         ours += program;
-        empty += TimeChild(kEmptyWindow);
+        empty += TimeChild(QCoreApplication::applicationDirPath() + "/emptywindow", {});
         state.SetIterationTime(program);
     }
     state.counters["ratio_to_empty_window"] = ours / empty;
@@ -77,8 +72,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], kProgram) == 0 || std::strcmp(argv[i], kEmptyWindow) == 0)
-            return RunChild(argc, argv, std::strcmp(argv[i], kProgram) == 0);
+        if (std::strcmp(argv[i], kProgram) == 0)
+            return RunChild(argc, argv);
     QTemporaryDir config;
     qputenv("QUENDRIX_CONFIG_DIR", config.path().toLocal8Bit());
     QCoreApplication app(argc, argv);

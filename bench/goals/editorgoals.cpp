@@ -1,0 +1,345 @@
+// The editors' goals of goals_bench: each section opened from its file into its editor,
+// which is shown, and the user's commands run on it as a teacher gives them.
+//   Goal/Scramble        Scramble questions of 100,000 vs 10 x the 10,000 case      <= 2
+//   Goal/GroupPaging     PgDn in Group Answer at the end of 100,000 vs at the start  1 +- 0.2
+//   Goal/EditorSave      save of an edited 100,000-question section from its editor
+//                        vs write + fsync + rename of the same bytes, every type     <= 2
+//   Goal/QuestionsDialog the time of a Ctrl+click pick among 100,000 rows with 10,000
+//                        chosen vs with 1,000 chosen                                 <= 1.2
+// with the growth series scramble, paging_end, editor_save and questions_dialog.
+#include "goals/growth.h"
+#include "support/benchtest.h"
+
+#include "editors/essayview.h"
+#include "editors/groupview.h"
+#include "editors/identview.h"
+#include "editors/matchview.h"
+#include "editors/multview.h"
+#include "editors/questionsdlg.h"
+#include "editors/tfview.h"
+#include "model/qxidxdoc.h"
+#include "model/sectiondoc.h"
+#include "fw/core/messagesink.h"
+#include "fw/core/recordingmessagesink.h"
+#include "fw/ui/questionedit.h"
+
+#include "getquestionsdialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTextCursor>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+const char* const kTypeNames[6] = {"essay", "mult", "match", "tf", "ident", "group"};
+
+std::unique_ptr<CSectionFormView> MakeView(int type) {
+    switch (type) {
+    case kEssay:
+        return std::make_unique<CEssayView>();
+    case kMultipleChoice:
+        return std::make_unique<CMultView>();
+    case kMatching:
+        return std::make_unique<CMatchView>();
+    case kTrueFalse:
+        return std::make_unique<CTfView>();
+    case kIdentification:
+        return std::make_unique<CIdentView>();
+    default:
+        return std::make_unique<CGroupView>();
+    }
+}
+
+// A section of one type in its file, read from it and shown in its editor.
+struct Editor {
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<CSectionDoc> doc;
+    std::unique_ptr<CSectionFormView> view;
+
+    void Settle() { QApplication::processEvents(); }
+};
+
+std::unique_ptr<Editor> OpenEditor(int type, int questions) {
+    auto e = std::make_unique<Editor>();
+    std::array<int, 6> counts{};
+    counts[size_t(type)] = questions;
+    CQxIdxDoc test;
+    benchtest::MakeSixSectionTest(e->dir.path() + u'/', "BIG", counts, test);
+    e->path = e->dir.filePath(QStringLiteral("BIG.00%1").arg(type + 1));
+    e->doc = CSectionDoc::Create(type, e->path);
+    e->doc->LoadFile(questions);
+    e->view = MakeView(type);
+    e->view->SetDocument(e->doc.get());
+    e->view->OnInitialUpdate();
+    e->view->resize(800, 600);
+    e->view->show();
+    e->Settle();
+    return e;
+}
+
+// ---------------------------------------------------------------------------------------
+// Scramble
+
+double TimeScramble(int questions) {
+    const std::unique_ptr<Editor> e = OpenEditor(kMultipleChoice, questions);
+    fw::RecordingMessageSink yes;
+    fw::ScopedMessageSink scoped(yes);
+    yes.script(fw::Answer::Yes);
+    const auto t0 = Clock::now();
+    e->view->OnScrambleQuestions();
+    e->Settle();
+    return Seconds(t0, Clock::now());
+}
+
+void BM_GoalScramble(benchmark::State& state) {
+    double small = 0, large = 0;
+    for (auto _ : state) {
+        const double s = TimeScramble(10000);
+        const double l = TimeScramble(100000);
+        small += s;
+        large += l;
+        state.SetIterationTime(l);
+    }
+    state.counters["ratio_to_10x_10000"] = large / (10 * small);
+}
+BENCHMARK(BM_GoalScramble)
+    ->Name("Goal/Scramble")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+// ---------------------------------------------------------------------------------------
+// Paging
+
+constexpr int kPageMoves = 60;
+
+// Seconds a PgDn (the page shown and painted) from question `from` on.
+double TimePaging(Editor& e, int from) {
+    e.view->OnVScroll(fw::ScrollCode::ThumbPosition, from);
+    e.view->OnVScroll(fw::ScrollCode::EndScroll, 0);
+    e.Settle();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kPageMoves; ++i) {
+        e.view->OnPageDown();
+        e.Settle();
+    }
+    return Seconds(t0, Clock::now()) / kPageMoves;
+}
+
+int PagingFromEnd(int questions) {
+    return questions - 3 * kPageMoves - 10;
+}
+
+void BM_GoalGroupPaging(benchmark::State& state) {
+    const int questions = 100000;
+    const std::unique_ptr<Editor> e = OpenEditor(kGroupAnswer, questions);
+    double start = 0, end = 0;
+    for (auto _ : state) {
+        const double s = TimePaging(*e, 1);
+        const double t = TimePaging(*e, PagingFromEnd(questions));
+        start += s;
+        end += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["ratio_end_to_start"] = end / start;
+    state.counters["us_per_move_start"] = start / double(state.iterations()) * 1e6;
+}
+BENCHMARK(BM_GoalGroupPaging)
+    ->Name("Goal/GroupPaging")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(5);
+
+// ---------------------------------------------------------------------------------------
+// Save from the editor
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A careful writer's floor: a temporary file, written, flushed, renamed over the file.
+void WriteSyncRename(const QString& path, const QByteArray& bytes) {
+    const QByteArray to = QFile::encodeName(path);
+    const QByteArray temp = to + ".tmp";
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t w = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (w <= 0)
+            break;
+        done += w;
+    }
+    ::fdatasync(fd);
+    ::close(fd);
+    ::rename(temp.constData(), to.constData());
+}
+
+// Seconds of an edit's save through the editor and of the floor writing the same bytes.
+std::pair<double, double> TimeEditorSave(Editor& e) {
+    e.view->box(0)->textCursor().insertText(QStringLiteral("x"));
+    const auto t0 = Clock::now();
+    e.doc->OnSaveDocument(e.path);
+    const auto t1 = Clock::now();
+    const QByteArray bytes = ReadAll(e.path);
+    const QString plain = e.dir.filePath(QStringLiteral("PLAIN"));
+    const auto t2 = Clock::now();
+    WriteSyncRename(plain, bytes);
+    const auto t3 = Clock::now();
+    return {Seconds(t0, t1), Seconds(t2, t3)};
+}
+
+void BM_GoalEditorSave(benchmark::State& state) {
+    std::array<double, 6> ours{}, floor{};
+    std::array<std::unique_ptr<Editor>, 6> editors;
+    for (int type = 0; type < 6; ++type)
+        editors[size_t(type)] = OpenEditor(type, 100000);
+    for (auto _ : state) {
+        double total = 0;
+        for (int type = 0; type < 6; ++type) {
+            const auto [o, f] = TimeEditorSave(*editors[size_t(type)]);
+            ours[size_t(type)] += o;
+            floor[size_t(type)] += f;
+            total += o;
+        }
+        state.SetIterationTime(total);
+    }
+    for (int type = 0; type < 6; ++type)
+        state.counters[std::string("ratio_") + kTypeNames[type]] =
+            ours[size_t(type)] / floor[size_t(type)];
+}
+BENCHMARK(BM_GoalEditorSave)
+    ->Name("Goal/EditorSave")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
+
+// ---------------------------------------------------------------------------------------
+// The Questions dialog of Get Questions
+
+// A dialog listing `rows` lines, shown.
+std::unique_ptr<CQuestionsDlg> QuestionsDialog(const QStringList& lines) {
+    auto dlg = std::make_unique<CQuestionsDlg>();
+    dlg->m_pList = &lines;
+    dlg->m_strTypeName = QStringLiteral("Essay");
+    dlg->ensureInitialized();
+    dlg->show();
+    QApplication::processEvents();
+    return dlg;
+}
+
+QStringList Lines(int rows) {
+    QStringList lines;
+    lines.reserve(rows);
+    for (int i = 0; i < rows; ++i)
+        lines << QStringLiteral("Question %1: explain the idea in a few sentences.").arg(i);
+    return lines;
+}
+
+// Seconds of each of `picks` Ctrl+clicks on rows spread over the list, as the list takes
+// them: the row toggled in the selection and made current.
+double TimePicks(QListWidget& list, int picks, int offset) {
+    const int rows = list.count();
+    QItemSelectionModel* selection = list.selectionModel();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < picks; ++i) {
+        const QModelIndex row = list.model()->index(int(qint64(i) * rows / picks) + offset, 0);
+        selection->setCurrentIndex(row, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+    }
+    return Seconds(t0, Clock::now()) / picks;
+}
+
+void BM_GoalQuestionsDialog(benchmark::State& state) {
+    const QStringList lines = Lines(100000);
+    double few = 0, many = 0;
+    for (auto _ : state) {
+        const std::unique_ptr<CQuestionsDlg> dlg = QuestionsDialog(lines);
+        auto* list = dlg->control<QListWidget>(qx::res::kIdQuestionsList);
+        // 1,000 picks timed with 1,000 chosen; then 9,000 more; then 1,000 timed again.
+        TimePicks(*list, 1000, 0);
+        const double f = TimePicks(*list, 1000, 1);
+        TimePicks(*list, 8000, 2);
+        const double m = TimePicks(*list, 1000, 3);
+        few += f;
+        many += m;
+        state.SetIterationTime(m * 1000);
+    }
+    state.counters["ratio_10000_to_1000_chosen"] = many / few;
+    state.counters["us_per_pick"] = many / double(state.iterations()) * 1e6;
+}
+BENCHMARK(BM_GoalQuestionsDialog)
+    ->Name("Goal/QuestionsDialog")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+// ---------------------------------------------------------------------------------------
+// Growth
+
+template <class Run> void TimeGrowth(benchmark::State& state, const char* name, Run run) {
+    const int questions = int(state.range(0));
+    double total = 0;
+    for (auto _ : state) {
+        const double s = run(questions);
+        total += s;
+        state.SetIterationTime(s);
+    }
+    goals::Growth()[name][questions] = total / double(state.iterations());
+}
+
+void BM_GrowthScramble(benchmark::State& state) {
+    TimeGrowth(state, "scramble", [](int n) { return TimeScramble(n); });
+}
+
+void BM_GrowthPagingEnd(benchmark::State& state) {
+    const std::unique_ptr<Editor> e = OpenEditor(kGroupAnswer, int(state.range(0)));
+    TimeGrowth(state, "paging_end", [&](int n) { return TimePaging(*e, PagingFromEnd(n)); });
+}
+
+void BM_GrowthEditorSave(benchmark::State& state) {
+    const std::unique_ptr<Editor> e = OpenEditor(kGroupAnswer, int(state.range(0)));
+    TimeGrowth(state, "editor_save", [&](int) { return TimeEditorSave(*e).first; });
+}
+
+// Picks of a tenth of the rows, one after another, in a list of n.
+void BM_GrowthQuestionsDialog(benchmark::State& state) {
+    const QStringList lines = Lines(int(state.range(0)));
+    TimeGrowth(state, "questions_dialog", [&](int n) {
+        const std::unique_ptr<CQuestionsDlg> dlg = QuestionsDialog(lines);
+        auto* list = dlg->control<QListWidget>(qx::res::kIdQuestionsList);
+        return TimePicks(*list, n / 10, 0) * (n / 10);
+    });
+}
+
+void EditorSizes(benchmark::internal::Benchmark* b) {
+    for (int n : {1000, 10000, 100000})
+        b->Arg(n);
+    b->ArgName("questions")->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_GrowthScramble)->Name("Growth/Scramble")->Apply(EditorSizes)->Iterations(2);
+BENCHMARK(BM_GrowthPagingEnd)->Name("Growth/PagingEnd")->Apply(EditorSizes)->Iterations(3);
+BENCHMARK(BM_GrowthEditorSave)->Name("Growth/EditorSave")->Apply(EditorSizes)->Iterations(3);
+BENCHMARK(BM_GrowthQuestionsDialog)
+    ->Name("Growth/QuestionsDialog")
+    ->Apply(EditorSizes)
+    ->Iterations(1);
+
+} // namespace
