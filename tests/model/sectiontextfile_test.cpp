@@ -3,7 +3,10 @@
 #include "sectiontesthelpers.h"
 #include "support/faultydevice.h"
 #include "fw/core/cp1252.h"
+#include "fw/core/inputlimits.h"
 #include "fw/core/recordingmessagesink.h"
+
+#include "messagecatalogue.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -104,6 +107,24 @@ TEST_F(SectionFileTest, ALargeSectionIsSavedAsEachRecordInTurn) {
     ASSERT_TRUE(doc.SaveFile());
     EXPECT_EQ(ReadFile(path()), JoinLines(lines));
     EXPECT_TRUE(m_sink.empty());
+}
+
+// A line the reader would refuse fails the save wherever it comes, and the old file stays;
+// the longest line the reader takes is saved.
+TEST_F(SectionFileTest, ASaveWithALineTooLongForTheReaderKeepsTheOldFile) {
+    WriteFile(path(), "old\r\nfile\r\n");
+    for (const int at : {0, 5000}) {
+        CEssayDoc doc(path());
+        for (int i = 0; i < 10000; ++i)
+            doc.AddQuestion(i == at ? QString(fw::limits::kTextLine + 1, u'x') : "question", "a");
+        EXPECT_FALSE(doc.SaveFile()) << at;
+        EXPECT_EQ(ReadFile(path()), "old\r\nfile\r\n") << at;
+    }
+    EXPECT_EQ(m_sink.texts(), QStringList(2, QString::fromLatin1(qx::msg::kSectionFile[0].save)));
+    CEssayDoc longest(path());
+    longest.AddQuestion(QString(fw::limits::kTextLine, u'y'), "a");
+    EXPECT_TRUE(longest.SaveFile());
+    EXPECT_EQ(ReadFile(path()), QByteArray(fw::limits::kTextLine, 'y') + "\r\na\r\n");
 }
 
 // The format once held 1999 characters a line; any length must land in its own record.
