@@ -48,26 +48,31 @@ CGroupView::CGroupView(fw::CommandRegistry* registry, QWidget* parent)
 }
 
 void CGroupView::StoreText(int n, const QString& text) {
-    if (const CGroupQuestion* q = At(n); q && !q->IsAnswerGroup())
+    if (const CGroupQuestion* q = At(n); q && !q->IsAnswerGroup()) {
         TChoiceQuestionView::StoreText(n, text);
+        // A text with the group mark at its head makes the question a group.
+        if (q->IsAnswerGroup())
+            m_numbering = {};
+    }
 }
 
 int CGroupView::QuestionNumber(int n) const {
     CGroupDoc* doc = GetTypedDoc();
     if (!doc || n < 1 || n > doc->GetQuestionCount())
         return 0;
-    int number = 0;
-    auto pos = doc->GetFirstQuestionPosition();
-    for (int p = 1; p <= n && pos; ++p) {
-        const CGroupQuestion* q = doc->GetNextQuestion(pos);
-        if (q->IsAnswerGroup()) {
-            if (p == n)
-                return 0;
-        } else {
-            ++number;
-        }
-    }
-    return number;
+    // Counted on from the item numbered last, so a page anywhere in the section costs only
+    // the distance from the page before; counted anew once items came, went or moved.
+    Numbering& at = m_numbering;
+    if (at.doc != doc || at.count != doc->GetQuestionCount() ||
+        at.generation != doc->ListGeneration())
+        at = {doc, doc->GetQuestionCount(), doc->ListGeneration(), 0, 0};
+    if (n < at.item - n)
+        at.item = at.questions = 0;
+    for (; at.item < n; ++at.item)
+        at.questions += At(at.item + 1)->IsAnswerGroup() ? 0 : 1;
+    for (; at.item > n; --at.item)
+        at.questions -= At(at.item)->IsAnswerGroup() ? 0 : 1;
+    return At(n)->IsAnswerGroup() ? 0 : at.questions;
 }
 
 void CGroupView::ShowSlot(int slot, int n) {

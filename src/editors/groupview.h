@@ -63,4 +63,13 @@ private:
     void EditChoices(CGroupQuestion& item);
 
     std::array<QComboBox*, 3> m_letters{};
+    // The questions among items 1..item of doc, as it was (count, removals) when counted.
+    struct Numbering {
+        const CGroupDoc* doc = nullptr;
+        int count = -1;
+        unsigned long generation = 0;
+        int item = 0;
+        int questions = 0;
+    };
+    mutable Numbering m_numbering;
 };

@@ -154,6 +154,43 @@ TEST_F(GroupViewTest, QuestionsAloneAreNumberedAndGroupsShowTheirChoices) {
     EXPECT_EQ(letters(), QStringList({"B", "hidden", "hidden"}));
 }
 
+// The numbers asked for in any order, and after the items changed, are the count of the
+// questions up to each item.
+TEST_F(GroupViewTest, NumbersAskedAnywhereAreTheQuestionsCountedUpToThere) {
+    std::vector<Item> items;
+    for (int i = 0; i < 40; ++i)
+        items.push_back(i % 7 == 0 || i % 11 == 3 ? Group({"a", "b", "", "", ""})
+                                                  : Question(QStringLiteral("q%1").arg(i), 0));
+    open(items);
+    const auto expected = [this](int n) {
+        int number = 0;
+        for (int k = 1; k <= n; ++k)
+            number += item(k)->IsAnswerGroup() ? 0 : 1;
+        return item(n)->IsAnswerGroup() ? 0 : number;
+    };
+    const auto checkAll = [&](const char* when) {
+        for (int n : {39, 38, 2, 20, 21, 19, 3, 37, 1, 30, 31, 32, 5}) {
+            EXPECT_EQ(view->QuestionNumber(n), expected(n)) << when << " " << n;
+        }
+    };
+    checkAll("as read");
+    // A question typed into a group: counted as one from then on.
+    view->OnVScroll(fw::ScrollCode::ThumbPosition, 20);
+    ASSERT_FALSE(item(21)->IsAnswerGroup());
+    view->box(1)->selectAll();
+    view->box(1)->textCursor().insertText(kGroup);
+    view->OnUpdate(nullptr, 0, nullptr);
+    ASSERT_TRUE(item(21)->IsAnswerGroup());
+    checkAll("after a question became a group");
+    view->FocusSlot(0);
+    view->OnDeleteQuestion();
+    checkAll("after a delete");
+    view->OnInsertQuestion();
+    checkAll("after an insert");
+    EXPECT_EQ(view->QuestionNumber(0), 0);
+    EXPECT_EQ(view->QuestionNumber(doc->GetQuestionCount() + 1), 0);
+}
+
 TEST_F(GroupViewTest, AGroupShowsOnlyChoicesLongerThanOneCharacter) {
     struct Case {
         Choices choices;
