@@ -278,6 +278,11 @@ inline constexpr const char* kNoNewLineInAnswers = "New Line is not allowed in a
 inline constexpr const char* kMustNotSelectText = "You must not select a text area.";
 inline constexpr const char* kCharactersLeftOut = fw::strings::kCharactersLeftOut;
 // Text put into a box went past the most a box holds (%1: that number of characters).
+// A section window whose file was not read whole: its caption's end, and Save in it.
+inline constexpr const char* kReadOnlySectionSuffix = " [read-only]";
+inline constexpr const char* kReadOnlySectionNotSaved =
+    "This section could not be read whole, so it is shown read-only: saving it would lose "
+    "the questions that were not read. Its file was not changed.";
 inline constexpr const char* kTextCut =
     "A question, answer or choice holds at most %1 characters: the rest of the text was left out.";
 // The number label of a slot, and the answer window's caption after the section's title.

@@ -21,6 +21,7 @@
 #include "editorforms.h"
 #include "messagecatalogue.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -155,13 +156,44 @@ bool CSectionFormView::LacksBitmapCommand(int id) const {
     return (id == qx::cmd::kBitmap || id == qx::cmd::kEditInsertBitmap) && BitmapSlot() < 0;
 }
 
+bool CSectionFormView::RefusedReadOnly(int id) const {
+    const CSectionDoc* doc = GetSectionDoc();
+    if (!doc || !doc->IsReadOnly())
+        return false;
+    // Only what reads the section: paging, Find, Copy, the answers, the picture itself.
+    static constexpr int kReading[] = {qx::cmd::kPageDown, qx::cmd::kPageUp,  qx::cmd::kEditFind,
+                                       qx::cmd::kEditCopy, qx::cmd::kAnswers, qx::cmd::kBitmap};
+    return id == qx::cmd::kFileSave ||
+           (m_commands.handles(id) &&
+            std::find(std::begin(kReading), std::end(kReading), id) == std::end(kReading));
+}
+
 bool CSectionFormView::OnCommand(int id) {
+    if (RefusedReadOnly(id))
+        return true;
     return !LacksBitmapCommand(id) && m_commands.dispatch(id);
 }
 
 bool CSectionFormView::OnUpdateCommand(fw::CommandState& state) {
+    if (RefusedReadOnly(state.id)) {
+        state.enabled = false;
+        return true;
+    }
     // Find has its own rule; the view's other commands are always enabled.
     return !LacksBitmapCommand(state.id) && m_commands.update(state);
+}
+
+void CSectionFormView::LockReadOnly() {
+    const CSectionDoc* doc = GetSectionDoc();
+    if (!doc || !doc->IsReadOnly())
+        return;
+    // The form's own controls; the windows it opens (Find) keep theirs.
+    for (fw::QuestionEdit* b : findChildren<fw::QuestionEdit*>())
+        if (b->window() == window())
+            b->setReadOnly(true);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (button->window() == window())
+            button->setEnabled(false);
 }
 
 QMenu* CSectionFormView::makeContextMenu(QWidget* parent) const {
@@ -224,6 +256,7 @@ void CSectionFormView::OnUpdate(fw::View* sender, long hint, void* hintObject) {
     }
     m_bClean = !GetSectionDoc()->IsModified();
     m_scrollBar->setPagePosition(m_nFirst);
+    LockReadOnly();
 }
 
 void CSectionFormView::ShowSlot(int slot, int n) {

@@ -252,6 +252,10 @@ private:
     void closeFindDialog();
     // id is a bitmap command and this view has none.
     bool LacksBitmapCommand(int id) const;
+    // id would change a read-only section (its document was not read whole).
+    bool RefusedReadOnly(int id) const;
+    // A read-only section's boxes take no edit and its buttons no click.
+    void LockReadOnly();
 
     fw::CommandMap m_commands;
     bool m_bClean = true;

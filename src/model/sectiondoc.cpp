@@ -63,12 +63,24 @@ std::unique_ptr<CSectionDoc> CSectionDoc::Create(int type, const QString& path) 
 }
 
 void CSectionDoc::SetTitle(const QString& title) {
-    fw::Document::SetTitle(title +
-                           QString::fromLatin1(qx::msg::kSectionTitleSuffix[SectionType()]));
+    m_strName = title;
+    fw::Document::SetTitle(
+        title + QString::fromLatin1(qx::msg::kSectionTitleSuffix[SectionType()]) +
+        (m_bReadOnly ? QString::fromLatin1(qx::msg::kReadOnlySectionSuffix) : QString()));
+}
+
+bool CSectionDoc::SaveModified() {
+    return m_bReadOnly || fw::Document::SaveModified();
 }
 
 bool CSectionDoc::OnSaveDocument(const QString& path) {
     (void)path; // a section is always written to its own file
+    // Written from what was read of it, the file would lose the rest.
+    if (m_bReadOnly) {
+        fw::ShowMessage(QString::fromLatin1(qx::msg::kReadOnlySectionNotSaved),
+                        fw::Icon::Exclamation);
+        return false;
+    }
     const std::vector<fw::View*> views = GetViews();
     for (fw::View* view : views) {
         view->OnUpdate(nullptr, 0, nullptr);
@@ -112,6 +124,9 @@ bool CSectionDoc::ReadRecords(int linesPerRecord, int count,
     if (!result.outOfMemory)
         keep();
     if (!result.status.ok()) {
+        m_bReadOnly = true;
+        if (!m_strName.isEmpty())
+            SetTitle(m_strName);
         const qx::msg::SectionFileMessages& messages = qx::msg::kSectionFile[SectionType()];
         fw::ShowMessage(QString::fromLatin1(result.outOfMemory ? messages.memory : messages.open),
                         fw::Icon::Stop);

@@ -42,19 +42,29 @@ public:
     // kept. A file that ends early gives the complete questions it holds. Only a regular
     // file within fw::limits is read; running out of memory shows the type's memory
     // message instead and keeps nothing.
+    //
+    // A file that was not read whole (any failure above) makes the document read-only.
     virtual bool LoadFile(int count) = 0;
+    // Set when the section file was not read whole (a read failure, a limit, running out of
+    // memory): what was read is shown, but the file is never written over, the title says
+    // so, and the index's count for the section is never changed through this document.
+    bool IsReadOnly() const { return m_bReadOnly; }
     // Rewrites the section file from the whole list. False, after the type's save message,
     // when the file could not be written; the old file is then whole.
     virtual bool SaveFile() = 0;
     virtual int GetQuestionCount() const = 0;
 
-    // The title followed, without a blank, by the type's suffix: "MATH.001(Essay)".
+    // The title followed, without a blank, by the type's suffix: "MATH.001(Essay)"; a
+    // read-only document's then says it is read-only.
     void SetTitle(const QString& title) override;
     // Always writes the section file (path is ignored): the views store their edits
     // first, then the file is written through the owner's SaveSection (which keeps the
     // index's count in step) and the document marked clean. False, with the document
-    // still modified and the old count kept, when the file could not be written.
+    // still modified and the old count kept, when the file could not be written. A
+    // read-only document writes nothing: false after its message.
     bool OnSaveDocument(const QString& path) override;
+    // A read-only document has nothing that could be saved: closing goes on, unasked.
+    bool SaveModified() override;
     // The save prompt first; when the window may close, the owner's section record with
     // this file's extension loses its open flag.
     bool CanCloseFrame(fw::Frame* frame) override;
@@ -76,4 +86,8 @@ protected:
 
     QString m_strFilePath;
     CQxIdxDoc* m_pIdxDoc = nullptr;
+
+private:
+    bool m_bReadOnly = false;
+    QString m_strName; // the title before its suffixes
 };
