@@ -84,7 +84,7 @@ bool PrintJob::PrintPage(PrintDevice& dc, int page) {
         if (item.m_nPage != page || item.IsPageBreak())
             break;
         if (item.m_nStyle == kStyleBitmap) {
-            if (!DrawBitmapItem(item.m_x, item.m_y, item.m_strText.toString(), dc))
+            if (!DrawBitmapItem(item.m_x, item.m_y, item.m_strText, dc))
                 return Failed();
             continue;
         }

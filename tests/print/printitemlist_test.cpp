@@ -16,7 +16,14 @@ TEST(PrintItemList, GivesBackEveryItemAsAdded) {
         {1, 2, kStyleHeading, QString(300000, u'W'), 3},
     };
     for (int i = 0; i < 100000; ++i)
-        added.emplace_back(i, i * 3, i % 7 - 1, QStringLiteral("word%1").arg(i), 4 + i / 1000);
+        added.emplace_back(i, i / 9 * 3, i % 7 - 1,
+                           i % 13 == 0   ? QString()
+                           : i % 17 == 0 ? QStringLiteral("\u20ac%1").arg(i) // wider than Latin-1
+                           : i % 19 == 0 ? QStringLiteral("caf\u00e9%1").arg(i)
+                                         : QStringLiteral("word%1").arg(i),
+                           4 + i / 1000);
+    added.emplace_back(5, 5, kStyleNormal, QString(70000, u'\u00e9'), 400); // a long length
+    added.emplace_back(5, 6, kStyleNormal, QString(70000, u'\u0416'), 400);
     added.emplace_back(9, 9, kStyleNormal, QString(200000, u'a'), 500);
 
     CPrintItemList list;
@@ -32,6 +39,13 @@ TEST(PrintItemList, GivesBackEveryItemAsAdded) {
         EXPECT_EQ(view.IsPageBreak(), added[i].IsPageBreak()) << i;
         EXPECT_EQ(list.Item(qsizetype(i)), added[i]) << i;
     }
+
+    // Asked for out of order: backwards, and in strides that cross every block.
+    for (size_t i = added.size(); i-- > 0;)
+        ASSERT_EQ(list.Item(qsizetype(i)), added[i]) << i;
+    for (size_t start = 0; start < 7; ++start)
+        for (size_t i = start; i < added.size(); i += 7919)
+            ASSERT_EQ(list.Item(qsizetype(i)), added[i]) << i;
 
     list.clear();
     EXPECT_TRUE(list.empty());
