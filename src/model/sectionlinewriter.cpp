@@ -12,12 +12,15 @@ SectionLineWriter::SectionLineWriter(QIODevice& device) : m_device(device) {
 
 void SectionLineWriter::AppendLine(QStringView text, QByteArray& out) {
     const qsizetype at = out.size();
-    fw::Cp1252::encodeAppend(text, out);
+    out.resize(at + text.size() + 2);
+    char* const begin = out.data() + at;
+    char* const end = begin + fw::Cp1252::encodeTo(text, begin);
     // Only a CR or LF of the text encodes to those bytes: each becomes a blank.
-    char* const end = out.data() + out.size();
-    for (char* c = out.data() + at; c != end; ++c)
+    for (char* c = begin; c != end; ++c)
         *c = (*c == '\r' || *c == '\n') ? ' ' : *c;
-    out += "\r\n";
+    end[0] = '\r';
+    end[1] = '\n';
+    out.resize(end + 2 - out.data());
 }
 
 void SectionLineWriter::Line(QStringView text) {

@@ -47,11 +47,15 @@ QByteArray Cp1252::encode(const QString& text) {
 
 void Cp1252::encodeAppend(QStringView text, QByteArray& out) {
     // One byte a character at most: written in place, cut to what was written.
-    const qsizetype n = text.size();
     const qsizetype at = out.size();
-    out.resize(at + n);
+    out.resize(at + text.size());
+    out.truncate(at + encodeTo(text, out.data() + at));
+}
+
+qsizetype Cp1252::encodeTo(QStringView text, char* out) {
+    const qsizetype n = text.size();
     const auto* src = reinterpret_cast<const char16_t*>(text.utf16());
-    char* const begin = out.data() + at;
+    char* const begin = out;
     char* dst = begin;
     qsizetype i = 0;
     // Runs of ASCII, the bulk of any test, a block at a time: narrowed as they stand, kept
@@ -84,7 +88,7 @@ void Cp1252::encodeAppend(QStringView text, QByteArray& out) {
             }
         }
     }
-    out.truncate(at + (dst - begin));
+    return dst - begin;
 }
 
 } // namespace fw

@@ -17,6 +17,8 @@ public:
     static QByteArray encode(const QString& text);
     // encode(text) appended to out.
     static void encodeAppend(QStringView text, QByteArray& out);
+    // encode(text) written to out, which has room for text.size() bytes; the bytes written.
+    static qsizetype encodeTo(QStringView text, char* out);
     static char encodeChar(char32_t c); // '?' when unmappable
 };
 
