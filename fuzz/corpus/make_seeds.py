@@ -110,3 +110,32 @@ write("ini", "placement-extremes", b"[WindowState]\nMaximized=0\nLeft=-214748364
       b"File4=" + b"/very/long" * 20 + b"/NAME.IDX\n")
 write("ini", "bars", b"[Options]\nLargeToolBar=1\n[quendrix.ini-Summary]\nBars=AAAA/wAAAAD9AAAAAAAAAAAAAAAA\n"
       b"StatusBar=0\n[WindowState]\nMaximized=1\n")
+
+# Section files opened in their editors: as the section seeds, then the byte that picks the
+# box typed into on each page.
+def editors(kind, count, box=0):
+    return section(kind, count) + bytes([box])
+
+
+write("editors", "essay", editors(0, 4) + crlf(["Why?", "Because.", "{!b!}Bold{!e!}  question", "",
+                                                "{~PIC.BMP:;100~}Look", "At it", "Four", "4"]))
+write("editors", "mult", editors(1, 2, 3) + crlf(["Capital of France?", "Paris", "Lyon", "Nice", "", "", "0",
+                                                  "Two?", "1", "2", "3", "4", "5", "9"]))
+write("editors", "match", editors(2, 4, 1) + crlf(["Dog", "Bark", "851400000", "Cat", "Meow", "-7",
+                                                   "Cow", "Moo", "3", "Owl", "Hoot", "0"]))
+write("editors", "tf", editors(3, 4, 2) + b"Sky is blue\n1\nGrass is red\n0\nlast\n1\nreally last\n7\n")
+write("editors", "ident", editors(4, 1) + crlf(["{~PIC.BMP:;100~}Name it", "A pic\u00e9 \u20ac"]))
+write("editors", "group", editors(5, 5, 7) + crlf(["[~ANSWER~]", "A", "B", "C", "D", "E", "0", "Q1", "", "", "", "", "", "2",
+                                                   "Q2", "", "", "", "", "", "4", "[~ANSWER~]x", "F", "G", "", "", "", "0",
+                                                   "Q3", "", "", "", "", "", "-1"]))
+write("editors", "unknown-count", editors(0, -1, 1) + crlf(["a", "b"] * 7))
+write("editors", "empty", editors(1, 0))
+
+# The teacher's word list ("user.dic").
+write("userdictionary", "words", "Quendrix\nphotosynthesis\r\n  padded  \n\nnaïve\ncafé\nQuendrix\n".encode("utf-8"))
+write("userdictionary", "odd", b"two words\n\x01ctl\n" + b"x" * 101 + b"\n\xff\xfe broken\nlast")
+
+# Setup's runtime list.
+write("runtimemanifest", "typical", b"libQt6Core.so.6\nlibQt6Gui.so.6\n\nplugins/platforms/libqxcb.so\n")
+write("runtimemanifest", "unsafe", b"libQt6Core.so.6\n../../etc/passwd\n")
+write("runtimemanifest", "spaces", b"  lib a.so  \r\nplugins//x.so\n")
