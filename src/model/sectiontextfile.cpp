@@ -61,9 +61,12 @@ private:
         return Got::Error;
     }
 
+    // Also turns each CR left inside the line into the blank a save writes for it, so what
+    // is shown and printed is what the file will hold.
     static void stripCr(QByteArray& line) {
         if (line.endsWith('\r'))
             line.chop(1);
+        line.replace('\r', ' ');
     }
 
     // Appends the next block of the device; sets m_end when there is none.

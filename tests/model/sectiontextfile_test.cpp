@@ -242,6 +242,18 @@ TEST(SectionTextFileRead, LineEndsAreCrLfOrLf) {
     EXPECT_EQ(result.records[0], (QStringList{"a", "b", "c", "", "", "f"}));
 }
 
+// A CR that ends no line is read as the blank a save would write for it, so an editor shows
+// (and a print prints) what the file will hold.
+TEST(SectionTextFileRead, ACrInsideALineIsReadAsTheBlankASaveWrites) {
+    QByteArray bytes = "a\rb\r\nc\r\r\n\rd\n\r";
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    const SectionTextFile::ReadResult result = SectionTextFile::Read(buffer, 4, 1);
+    ASSERT_TRUE(result.status.ok());
+    ASSERT_EQ(result.records.size(), 1u);
+    EXPECT_EQ(result.records[0], (QStringList{"a b", "c ", " d", ""}));
+}
+
 // The encoding of whole files is each line's text with its CR and LF made blanks, encoded
 // by itself, then CR LF.
 TEST(SectionTextFileWrite, EncodeIsEachLineByItself) {
