@@ -1,6 +1,7 @@
-// The Essay view on a section of 10,000 questions: opening it, paging from the first page
-// to the last with PgDn, and saving the section after an edit, with a plain write of the
-// same bytes as the "ratio" counter (1.0 = as fast as the plain write).
+// The Essay view on a section of 10,000 questions: opening it from its file into a shown
+// window, paging the shown window from the first page to the last with PgDn (each page
+// painted), and saving the section after an edit, with a plain write of the same bytes as
+// the "ratio" counter (1.0 = as fast as the plain write).
 // Run by hand: QT_QPA_PLATFORM=offscreen ./build/bench/editors_bench
 #include "support/benchtest.h"
 
@@ -32,11 +33,16 @@ std::unique_ptr<CEssayDoc> makeSection(const QString& path, int count = kQuestio
 
 void BM_OpenEssayView(benchmark::State& state) {
     QTemporaryDir dir;
-    auto doc = makeSection(dir.filePath("BIG.001"));
+    const QString path = dir.filePath("BIG.001");
+    makeSection(path)->SaveFile();
     for (auto _ : state) {
+        CEssayDoc doc(path);
+        doc.LoadFile(kQuestions);
         CEssayView view;
-        view.SetDocument(doc.get());
+        view.SetDocument(&doc);
         view.OnInitialUpdate();
+        view.show();
+        QApplication::processEvents();
         benchmark::DoNotOptimize(view.first());
     }
 }
@@ -51,10 +57,13 @@ void BM_PageDownThroughSection(benchmark::State& state) {
     CEssayView view;
     view.SetDocument(doc.get());
     view.OnInitialUpdate();
+    view.show();
+    QApplication::processEvents();
     for (auto _ : state) {
         if (view.first() >= count - 2)
             view.OnVScroll(fw::ScrollCode::Top, 0);
         view.OnPageDown();
+        QApplication::processEvents(); // the page painted, as a shown window paints it
         benchmark::DoNotOptimize(view.first());
     }
     state.SetItemsProcessed(state.iterations());
