@@ -27,6 +27,12 @@ inline constexpr const char* kCreateGroupFailed = "SendShellCommand(CreateGroup)
 inline constexpr const char* kAddItemFailed = "SendShellCommand (Item %1) failed!";
 inline constexpr const char* kRegisterSpellingFailed = "Error registering Spelling Checker";
 inline constexpr const char* kRegisterRuntimeFailed = "Error registering oc30.dll";
+// Something other than a link or an empty folder where the runtime link goes.
+inline constexpr const char* kRuntimeInTheWay =
+    "Setup cannot put the link to the runtime at %1: something else is there. Move it away "
+    "and run Setup again.";
+// The installed program's check failed; %1 says what failed.
+inline constexpr const char* kProgramCheckFailed = "The installed program does not start: %1";
 
 inline constexpr const char* kStatusCopying = "Copying files";
 inline constexpr const char* kStatusCreatingMenu = "Creating Menu";

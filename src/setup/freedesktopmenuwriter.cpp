@@ -1,5 +1,6 @@
 #include "setup/freedesktopmenuwriter.h"
 
+#include "setup/installfiles.h"
 #include "fw/core/wholefilewrite.h"
 #include "fw/ui/desktopintegration.h"
 
@@ -66,17 +67,18 @@ QByteArray FreedesktopMenuWriter::menuFile(const QString& name) {
 }
 
 QByteArray FreedesktopMenuWriter::itemEntry(const QString& path, const QString& caption,
-                                            bool program) {
+                                            bool program, const QString& icon) {
     const QString quoted = fw::DesktopIntegration::quoteExecArgument(path);
     const QString exec = program ? quoted : QStringLiteral("xdg-open ") + quoted;
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=%1\n"
                           "Exec=%2\n"
+                          "Icon=%3\n"
                           "Terminal=false\n"
-                          "Categories=%3;\n")
+                          "Categories=%4;\n")
         .arg(fw::DesktopIntegration::entryValue(caption), fw::DesktopIntegration::entryValue(exec),
-             kCategory)
+             fw::DesktopIntegration::entryValue(icon), kCategory)
         .toUtf8();
 }
 
@@ -87,7 +89,8 @@ bool FreedesktopMenuWriter::createGroup(const QString& name) {
 
 bool FreedesktopMenuWriter::addItem(int index, const QString& folder, const QString& fileName,
                                     const QString& caption, bool program, bool) {
-    return writeFile(itemPath(index), itemEntry(folder + fileName, caption, program));
+    return writeFile(itemPath(index), itemEntry(folder + fileName, caption, program,
+                                                folder + QString::fromLatin1(kMenuIcon)));
 }
 
 } // namespace qx::setup

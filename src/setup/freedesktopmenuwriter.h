@@ -10,7 +10,8 @@ namespace qx::setup {
 // The menu as freedesktop menus define it, for this user only: a folder entry in
 // <dataHome>desktop-directories, a merged menu file in <configHome>menus/applications-merged
 // that makes the folder a submenu of the applications menu, and one desktop entry per item
-// in <dataHome>applications. Program items run the file; the others open it with xdg-open.
+// in <dataHome>applications, each with the program's icon from the folder. Program items run
+// the file; the others open it with xdg-open.
 // Every value is escaped as desktop entries require, so no folder name changes what an
 // entry runs.
 class FreedesktopMenuWriter : public MenuWriter {
@@ -31,7 +32,9 @@ public:
     // Their contents.
     static QByteArray directoryEntry(const QString& name);
     static QByteArray menuFile(const QString& name);
-    static QByteArray itemEntry(const QString& path, const QString& caption, bool program);
+    // icon: the picture file the menu shows for the item.
+    static QByteArray itemEntry(const QString& path, const QString& caption, bool program,
+                                const QString& icon);
 
 private:
     QString m_dataHome;

@@ -15,7 +15,8 @@ struct InstallFile {
 // The files copied into the installation folder, in the order they are copied. The first
 // five are the program, its help book and the three texts for the teacher, each with its
 // menu item; then the spelling component (dictionary pair, help page, empty user
-// dictionary); then the file that points the installed program at its shared runtime.
+// dictionary); then the file that points the installed program at its shared runtime, and
+// the program's icon, which every menu item shows.
 inline constexpr InstallFile kInstallFiles[] = {
     {"quendrix", "Quendrix for Windows", true},
     {"quendrix.html", "Help File"},
@@ -27,6 +28,7 @@ inline constexpr InstallFile kInstallFiles[] = {
     {"speller.html"},
     {"user.dic"},
     {"qt.conf"},
+    {"quendrix.png"},
 };
 
 inline std::span<const InstallFile> InstallFiles() {
@@ -35,6 +37,8 @@ inline std::span<const InstallFile> InstallFiles() {
 
 // The spelling component as the registrar sees it: the dictionary pair without its ending.
 inline constexpr const char* kSpellingDictionary = "en_US";
+// The icon of the menu items, beside the program.
+inline constexpr const char* kMenuIcon = "quendrix.png";
 
 // The shared runtime: in the distribution folder under this subfolder, listed one relative
 // path a line in the manifest beside it; in the installation folder, a link of this name

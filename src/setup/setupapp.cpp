@@ -3,6 +3,7 @@
 #include "setupmessages.h"
 #include "setup/freedesktopmenuwriter.h"
 #include "setup/runtimeregistrar.h"
+#include "setup/selfcheckrunner.h"
 #include "setup/setupdlg.h"
 #include "setup/spellingregistrar.h"
 #include "fw/core/messagesink.h"
@@ -17,7 +18,8 @@ bool CSetupApp::InitInstance() {
     qx::setup::FreedesktopMenuWriter menu(env.dataHome, env.configHome);
     qx::setup::SpellingRegistrar spelling(env.iniPath);
     qx::setup::RuntimeRegistrar runtime;
-    CSetupDlg dialog(env, menu, spelling, runtime);
+    qx::setup::SelfCheckRunner check;
+    CSetupDlg dialog(env, menu, spelling, runtime, check);
     dialog.exec();
     return false;
 }

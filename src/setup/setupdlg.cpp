@@ -23,9 +23,10 @@ QString chooseFolder(QWidget* parent, const QString& start) {
 
 CSetupDlg::CSetupDlg(qx::setup::SetupEnvironment env, qx::setup::MenuWriter& menu,
                      qx::setup::ComponentRegistrar& spelling,
-                     qx::setup::ComponentRegistrar& runtime, QWidget* parent)
+                     qx::setup::ComponentRegistrar& runtime, qx::setup::ProgramCheck& check,
+                     QWidget* parent)
     : fw::ResourceDialog(qx::setupres::kSetupDialog, parent), m_hIcon(qx::setupres::kIconSetup),
-      m_env(std::move(env)), m_menu(menu), m_spelling(spelling), m_runtime(runtime),
+      m_env(std::move(env)), m_menu(menu), m_spelling(spelling), m_runtime(runtime), m_check(check),
       m_chooser(chooseFolder) {
     using namespace qx::setupres;
     if (auto* install = control<QPushButton>(kIdInstall))
@@ -65,7 +66,7 @@ bool CSetupDlg::Install(const QString& folder) {
     CProgressDlg progress(this);
     qx::setup::SetupEnvironment env = m_env;
     env.sourceDir = m_strSourceDir;
-    qx::setup::SetupProcedure procedure(std::move(env), m_menu, m_spelling, m_runtime);
+    qx::setup::SetupProcedure procedure(std::move(env), m_menu, m_spelling, m_runtime, m_check);
     return procedure.Install(folder, progress);
 }
 

@@ -14,6 +14,7 @@ class QLineEdit;
 namespace qx::setup {
 class ComponentRegistrar;
 class MenuWriter;
+class ProgramCheck;
 } // namespace qx::setup
 
 // The installation program's window (template 102): the installation folder, Browse,
@@ -27,7 +28,7 @@ public:
 
     CSetupDlg(qx::setup::SetupEnvironment env, qx::setup::MenuWriter& menu,
               qx::setup::ComponentRegistrar& spelling, qx::setup::ComponentRegistrar& runtime,
-              QWidget* parent = nullptr);
+              qx::setup::ProgramCheck& check, QWidget* parent = nullptr);
 
     void setFolderChooser(FolderChooser chooser) { m_chooser = std::move(chooser); }
 
@@ -59,5 +60,6 @@ private:
     qx::setup::MenuWriter& m_menu;
     qx::setup::ComponentRegistrar& m_spelling;
     qx::setup::ComponentRegistrar& m_runtime;
+    qx::setup::ProgramCheck& m_check;
     FolderChooser m_chooser;
 };

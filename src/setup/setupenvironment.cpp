@@ -31,6 +31,7 @@ SetupEnvironment SetupEnvironment::fromProcess() {
     env.dataHome = withSeparator(QDir::cleanPath(fw::DesktopIntegration::defaultDataHome()));
     env.configHome =
         withSeparator(absoluteEnvOr("XDG_CONFIG_HOME", home + QStringLiteral("/.config")));
+    env.home = home;
     return env;
 }
 

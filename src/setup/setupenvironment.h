@@ -12,10 +12,11 @@ struct SetupEnvironment {
     QString iniPath;    // the program's "quendrix.ini"
     QString dataHome;   // the user's XDG data folder (menu entries, folder entry)
     QString configHome; // the user's XDG config folder (the merged menu file)
+    QString home;       // the user's home folder, which a typed "~/" stands for
 
     // The places of this process: the current folder, $QUENDRIX_SYSTEM_DIR (absolute) else
     // ~/.local/lib/quendrix, "quendrix.ini" in the program's config folder, $XDG_DATA_HOME
-    // else ~/.local/share, $XDG_CONFIG_HOME else ~/.config.
+    // else ~/.local/share, $XDG_CONFIG_HOME else ~/.config, the home folder.
     static SetupEnvironment fromProcess();
     // path with one '/' at its end (the root stays "/").
     static QString withSeparator(const QString& path);

@@ -37,8 +37,16 @@ bool CopySetupFile(const QString& source, const QString& destination) {
         return false;
     }
     // Writing a file onto itself would empty it.
-    if (fw::IsSameFile(source, destination))
+    const QByteArray destinationName = QFile::encodeName(destination);
+    struct stat entry {};
+    const bool link = ::lstat(destinationName.constData(), &entry) == 0 && S_ISLNK(entry.st_mode);
+    if (!link && fw::IsSameFile(source, destination))
         return true;
+    // A link found there is replaced, never written through: its target is not ours.
+    if (link && ::unlink(destinationName.constData()) != 0) {
+        fw::ShowMessage(text(setupmsg::kUnableToOpen, destination), fw::Icon::Exclamation);
+        return false;
+    }
 
     // The copy is written beside the destination and takes its place only when whole, so a
     // program or library in use keeps its old file and a failure leaves nothing cut short.
@@ -58,7 +66,6 @@ bool CopySetupFile(const QString& source, const QString& destination) {
 
     // The times as they are after the copy read the source.
     ::stat(sourceName.constData(), &status);
-    const QByteArray destinationName = QFile::encodeName(destination);
     // Permission bits only: set-id bits of a source are never handed on.
     ::chmod(destinationName.constData(), status.st_mode & 0777);
     const timespec times[2] = {status.st_atim, status.st_mtim};

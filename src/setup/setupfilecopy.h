@@ -10,7 +10,8 @@ namespace qx::setup {
 // or a read or write fails; a failed copy leaves no destination behind (the old file, if
 // any, stays as it was), so a later run never keeps a cut-short copy because its time
 // matches. A destination that is the source itself (same device and inode) is left alone
-// and counts as copied.
+// and counts as copied; a symbolic link at the destination is replaced by the copy, and
+// what it pointed to stays as it was.
 bool CopySetupFile(const QString& source, const QString& destination);
 
 // Bytes read and written at a time.

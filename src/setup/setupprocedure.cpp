@@ -3,6 +3,7 @@
 #include "setupmessages.h"
 #include "setup/componentregistrar.h"
 #include "setup/menuwriter.h"
+#include "setup/programcheck.h"
 #include "setup/runtimemanifest.h"
 #include "setup/runtimerule.h"
 #include "setup/setupfilecopy.h"
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 
 namespace qx::setup {
 
@@ -31,8 +34,9 @@ void stopMessage(const QString& text) {
 } // namespace
 
 SetupProcedure::SetupProcedure(SetupEnvironment env, MenuWriter& menu, ComponentRegistrar& spelling,
-                               ComponentRegistrar& runtime, std::span<const InstallFile> files)
-    : m_env(std::move(env)), m_menu(menu), m_spelling(spelling), m_runtime(runtime),
+                               ComponentRegistrar& runtime, ProgramCheck& check,
+                               std::span<const InstallFile> files)
+    : m_env(std::move(env)), m_menu(menu), m_spelling(spelling), m_runtime(runtime), m_check(check),
       m_files(files) {}
 
 QString SetupProcedure::TargetFolder(const QString& folder) {
@@ -43,6 +47,17 @@ QString SetupProcedure::TargetFolder(const QString& folder) {
     if (target.endsWith(u'/'))
         target.chop(1);
     return target;
+}
+
+QString SetupProcedure::ExpandHome(const QString& folder, const QString& home) {
+    if (folder == u"~" || folder.startsWith(QStringLiteral("~/")))
+        return QDir::cleanPath(home) + folder.mid(1);
+    return folder;
+}
+
+bool SetupProcedure::HasControlCharacter(const QString& folder) {
+    return std::any_of(folder.begin(), folder.end(),
+                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
 }
 
 bool SetupProcedure::prepareFolder(const QString& target) const {
@@ -67,9 +82,8 @@ bool SetupProcedure::prepareFolder(const QString& target) const {
     return false;
 }
 
-bool SetupProcedure::copyRuntime(const QStringList& names, const QString& target, int firstPosition,
-                                 SetupProgress& progress, bool& registerRuntime,
-                                 bool& failed) const {
+bool SetupProcedure::copyRuntime(const QStringList& names, int firstPosition,
+                                 SetupProgress& progress, bool& registerRuntime) const {
     const QString sourceDir = m_env.sourceDir + latin(kRuntimeFolder) + u'/';
     for (qsizetype k = 0; k < names.size(); ++k) {
         const QString& name = names[k];
@@ -88,15 +102,15 @@ bool SetupProcedure::copyRuntime(const QStringList& names, const QString& target
                     registerRuntime = false;
             }
         }
+        // The first file that fails ends the run: the next would fail alike (an unwritable
+        // folder), and the program cannot start without any of them.
         if (copy) {
             QDir().mkpath(QFileInfo(system).absolutePath());
             if (!CopySetupFile(source, system))
-                failed = true;
+                return false;
         }
         progress.setPosition(firstPosition + int(k));
     }
-    if (!linkRuntime(target))
-        failed = true;
     return true;
 }
 
@@ -111,7 +125,15 @@ bool SetupProcedure::linkRuntime(const QString& target) const {
             return true;
         QFile::remove(link);
     } else if (info.exists()) {
-        return true; // a folder of its own (the distribution folder itself): used as it is
+        // The system folder itself (installing into the distribution folder) is used as it
+        // is; an empty folder gives way; anything else may be someone's and is left alone.
+        const QString canonical = QFileInfo(systemDir).canonicalFilePath();
+        if (info.isDir() && !canonical.isEmpty() && info.canonicalFilePath() == canonical)
+            return true;
+        if (!info.isDir() || !QDir().rmdir(link)) {
+            stopMessage(latin(setupmsg::kRuntimeInTheWay).arg(link));
+            return false;
+        }
     }
     if (QFile::link(systemDir, link))
         return true;
@@ -153,14 +175,18 @@ bool SetupProcedure::writeMenu(const QString& target, SetupProgress& progress) c
     return true;
 }
 
-bool SetupProcedure::Install(const QString& folder, SetupProgress& progress) {
-    // Recorded first, as typed: it stays even when the run is refused below. A line break
-    // would start a new line of the INI file, so it is recorded as a blank.
-    QString recorded = folder;
-    recorded.replace(u'\n', u' ').replace(u'\r', u' ');
+bool SetupProcedure::Install(const QString& typed, SetupProgress& progress) {
+    // A name the INI file cannot hold as it is would be recorded as another folder than the
+    // one installed into.
+    if (HasControlCharacter(typed)) {
+        stopMessage(latin(setupmsg::kCreateDirectoryFailed));
+        return false;
+    }
+    const QString folder = ExpandHome(typed, m_env.home);
+    // Recorded first: it stays even when the run is refused below.
     fw::IniFile ini(m_env.iniPath);
     (void)ini.WriteProfileString(latin(setupmsg::kInstallSection), latin(setupmsg::kInstallPathKey),
-                                 recorded);
+                                 folder);
 
     QString target = TargetFolder(folder);
     if (!prepareFolder(target))
@@ -193,9 +219,16 @@ bool SetupProcedure::Install(const QString& folder, SetupProgress& progress) {
     }
 
     bool registerRuntime = runtime->contains(latin(kRegisteredRuntime));
-    bool runtimeFailed = false;
-    if (!copyRuntime(*runtime, target, fileCount, progress, registerRuntime, runtimeFailed))
+    if (!copyRuntime(*runtime, fileCount, progress, registerRuntime) || !linkRuntime(target))
         return stop();
+
+    // Only a program that starts is installed: the check loads what the program loads.
+    const QString check =
+        m_check.failure(target + latin(m_files[0].name), target + latin(kSpellingDictionary));
+    if (!check.isEmpty()) {
+        stopMessage(latin(setupmsg::kProgramCheckFailed).arg(check));
+        return stop();
+    }
 
     if (!writeMenu(target, progress))
         return stop();
@@ -211,7 +244,7 @@ bool SetupProcedure::Install(const QString& folder, SetupProgress& progress) {
         return stop();
     }
     progress.finish();
-    return !runtimeFailed;
+    return true;
 }
 
 } // namespace qx::setup

@@ -92,8 +92,9 @@ TEST(FreedesktopMenuWriter, HostileFolderNamesNeverChangeWhatAnItemRuns) {
         SCOPED_TRACE(qPrintable(folder));
         const QString path = folder + QStringLiteral("quendrix");
         for (const bool program : {true, false}) {
+            const QString icon = folder + QStringLiteral("quendrix.png");
             const QByteArray entry =
-                FreedesktopMenuWriter::itemEntry(path, QStringLiteral("Read Me"), program);
+                FreedesktopMenuWriter::itemEntry(path, QStringLiteral("Read Me"), program, icon);
             const QStringList lines = QString::fromUtf8(entry).split(u'\n');
             EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Exec="))).size(), 1)
                 << entry.constData();
@@ -102,11 +103,12 @@ TEST(FreedesktopMenuWriter, HostileFolderNamesNeverChangeWhatAnItemRuns) {
             const QStringList expected =
                 program ? QStringList{path} : QStringList{QStringLiteral("xdg-open"), path};
             EXPECT_EQ(args, expected);
+            EXPECT_EQ(entryValue(entry, QStringLiteral("Icon")), icon);
         }
     }
     // Captions are values too.
-    const QByteArray entry =
-        FreedesktopMenuWriter::itemEntry(QStringLiteral("/x"), QStringLiteral("Two\nLines"), true);
+    const QByteArray entry = FreedesktopMenuWriter::itemEntry(
+        QStringLiteral("/x"), QStringLiteral("Two\nLines"), true, QStringLiteral("/x.png"));
     EXPECT_EQ(entryValue(entry, QStringLiteral("Name")), QStringLiteral("Two\nLines"));
 }
 
@@ -116,7 +118,7 @@ TEST_F(MenuFilesTest, WholeRunWritesValidMenuFiles) {
     FreedesktopMenuWriter writer(env().dataHome, env().configHome);
     const QString folder = home + QStringLiteral("/Tests 100% \"$x\"");
     {
-        qx::setup::SetupProcedure procedure(env(), writer, spelling, runtime);
+        qx::setup::SetupProcedure procedure(env(), writer, spelling, runtime, check);
         ASSERT_TRUE(procedure.Install(folder, progress)) << qPrintable(sink.texts().join(u'\n'));
     }
     const QByteArray directory = readAll(writer.directoryEntryPath());
@@ -141,6 +143,9 @@ TEST_F(MenuFilesTest, WholeRunWritesValidMenuFiles) {
         const QStringList expected =
             n == 0 ? QStringList{path} : QStringList{QStringLiteral("xdg-open"), path};
         EXPECT_EQ(execArguments(entryValue(entry, QStringLiteral("Exec"))), expected);
+        const QString icon = entryValue(entry, QStringLiteral("Icon"));
+        EXPECT_EQ(icon, folder + QStringLiteral("/quendrix.png")) << "the program's icon";
+        EXPECT_TRUE(QFileInfo(icon).isFile());
         EXPECT_TRUE(entryValue(entry, QStringLiteral("Categories"))
                         .contains(QStringLiteral("X-Quendrix-for-Windows")));
     }
@@ -198,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenuFilesTest, MenuFolderThatCannotBeMadeIsTheInitializeError) {
     writeFile(home + QStringLiteral("/.local/share"), "a file in the way");
     FreedesktopMenuWriter writer(env().dataHome, env().configHome);
-    qx::setup::SetupProcedure procedure(env(), writer, spelling, runtime);
+    qx::setup::SetupProcedure procedure(env(), writer, spelling, runtime, check);
     EXPECT_FALSE(procedure.Install(target(), progress));
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Error on DDE initialize")});
 }

@@ -71,7 +71,7 @@ TEST_P(RuntimeRuleTest, RegisteredLibrary) {
     } else {
         EXPECT_TRUE(sink.empty()) << qPrintable(sink.texts().join(u'\n'));
     }
-    // The other runtime files are copied whatever happened to this one, unless it stopped.
+    // The other runtime files are copied whatever rule kept this one, unless it stopped.
     if (!c.stopsBeforeMenu) {
         EXPECT_EQ(readAll(sys + kRuntime[2]), readAll(runtimeSource(kRuntime[2])));
     }
@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuntimeCase{"PresentOlder", true, -3600, true, true, true, true, false},
         RuntimeCase{"PresentNewer", true, 3600, true, false, false, true, false},
         RuntimeCase{"PresentSourceMissing", true, 0, false, false, false, false, true},
-        // Absent and missing: the copy says so, the run goes on and ends canceled.
-        RuntimeCase{"AbsentSourceMissing", false, 0, false, false, true, false, false}),
+        // Absent and missing: the copy says so and the run ends there.
+        RuntimeCase{"AbsentSourceMissing", false, 0, false, false, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SetupFixture, UnregisteredLibraryLeftInPlaceKeepsTheRegistration) {
@@ -97,15 +97,17 @@ TEST_F(SetupFixture, UnregisteredLibraryLeftInPlaceKeepsTheRegistration) {
     EXPECT_EQ(runtime.paths.size(), 1);
 }
 
-TEST_F(SetupFixture, RuntimeFileThatCannotBeMadeLetsTheRunGoOnButCancels) {
+TEST_F(SetupFixture, RuntimeFileThatCannotBeMadeStopsTheRunBeforeTheMenu) {
     // A file where the plug-in folder should be.
     writeFile(sys + QStringLiteral("plugins"), "in the way");
     EXPECT_FALSE(install(target()));
     ASSERT_EQ(sink.messages().size(), 1u);
     EXPECT_TRUE(sink.messages()[0].text.startsWith(
         QStringLiteral("Unable to open file %1%2.").arg(sys, kRuntime[2])));
-    EXPECT_EQ(menu.commands.size(), 6);
-    EXPECT_EQ(spelling.paths.size(), 1);
+    EXPECT_TRUE(menu.commands.isEmpty()) << "no menu for a program that cannot start";
+    EXPECT_TRUE(spelling.paths.isEmpty());
+    EXPECT_TRUE(runtime.paths.isEmpty());
+    EXPECT_TRUE(check.programs.isEmpty());
 }
 
 TEST_F(SetupFixture, MissingOrUnsafeRuntimeListStopsTheRun) {

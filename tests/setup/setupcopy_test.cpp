@@ -39,8 +39,8 @@ TEST_F(CopyTest, CutRuntimeCopyIsNotKeptAndTheRunEndsCanceled) {
     }
     EXPECT_EQ(sink.texts(), QStringList{copyFailed()});
     EXPECT_FALSE(QFileInfo::exists(sys + big)) << "no cut-short copy with the source's time";
-    EXPECT_EQ(menu.commands.size(), 6) << "the run goes on after a runtime copy fails";
-    EXPECT_EQ(spelling.paths.size(), 1);
+    EXPECT_TRUE(menu.commands.isEmpty()) << "the run ends where a runtime copy fails";
+    EXPECT_TRUE(spelling.paths.isEmpty());
 
     // The next run puts the whole file there.
     sink.clear();

@@ -41,7 +41,7 @@ public:
 class SetupDlgTest : public SetupFixture {
 protected:
     std::unique_ptr<CSetupDlg> makeDialog(qx::setup::MenuWriter& writer) {
-        auto dialog = std::make_unique<CSetupDlg>(env(), writer, spelling, runtime);
+        auto dialog = std::make_unique<CSetupDlg>(env(), writer, spelling, runtime, check);
         dialog->ensureInitialized();
         return dialog;
     }

@@ -7,6 +7,7 @@
 
 using namespace setuptest;
 using qx::setup::SetupEnvironment;
+using qx::setup::SetupProcedure;
 
 namespace {
 
@@ -60,26 +61,49 @@ TEST(SetupEnvironment, PlacesOfTheProcess) {
 
 class HostileFolderTest : public SetupFixture {};
 
-TEST_F(HostileFolderTest, LineBreakInTheFolderChangesNeitherTheIniFileNorTheMenu) {
-    const QString folder = home + QStringLiteral("/Tests\n[Spelling]\nInstalled=evil");
-    qx::setup::FreedesktopMenuWriter writer(env().dataHome, env().configHome);
-    qx::setup::SetupProcedure procedure(env(), writer, spelling, runtime);
-    ASSERT_TRUE(procedure.Install(folder, progress)) << qPrintable(sink.texts().join(u'\n'));
-    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/quendrix")).isFile());
+TEST_F(HostileFolderTest, ControlCharactersAreRefusedWithTheFolderMessage) {
+    const QString kinds[] = {QStringLiteral("Qx\nwin"),
+                             QStringLiteral("Qx\rwin"),
+                             QStringLiteral("Tests\n[Spelling]\nInstalled=evil"),
+                             QStringLiteral("Qx\twin"),
+                             QStringLiteral("Qx\x01win"),
+                             QStringLiteral("Qx\x7fwin")};
+    for (const QString& name : kinds) {
+        SCOPED_TRACE(qPrintable(name.toUtf8().toPercentEncoding()));
+        sink.clear();
+        const QString folder = home + u'/' + name;
+        qx::setup::FreedesktopMenuWriter writer(env().dataHome, env().configHome);
+        qx::setup::SetupProcedure procedure(env(), writer, spelling, runtime, check);
+        EXPECT_FALSE(procedure.Install(folder, progress));
+        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Error creating program directory.")});
+        EXPECT_EQ(sink.messages()[0].icon, fw::Icon::Stop);
+        EXPECT_FALSE(QFileInfo::exists(folder)) << "nothing installed under another name";
+        EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList())
+            << "neither a folder nor a record of one";
+        EXPECT_FALSE(QFileInfo::exists(writer.itemPath(0)));
+    }
+}
 
+TEST_F(HostileFolderTest, LeadingTildeIsTheHomeFolder) {
+    EXPECT_TRUE(install(QStringLiteral("~/Tests"))) << qPrintable(sink.texts().join(u'\n'));
+    EXPECT_TRUE(QFileInfo(home + QStringLiteral("/Tests/quendrix")).isFile());
     const fw::IniFile ini(env().iniPath);
-    EXPECT_TRUE(ini.Keys(QStringLiteral("Spelling")).isEmpty()) << qPrintable(iniText());
-    QString recorded = folder;
-    recorded.replace(u'\n', u' ');
     EXPECT_EQ(ini.GetProfileString(QStringLiteral("Install"), QStringLiteral("InstallPath")),
-              recorded);
-    for (int n = 0; n < 5; ++n) {
-        const QStringList lines = QString::fromUtf8(readAll(writer.itemPath(n))).split(u'\n');
-        // The group line and five keys, each on a line of its own, nothing injected.
-        EXPECT_EQ(lines.size(), 7) << n;
-        EXPECT_EQ(lines.back(), QString());
-        EXPECT_FALSE(lines.contains(QStringLiteral("[Spelling]")));
-        EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Installed="))).size(), 0);
+              home + QStringLiteral("/Tests"))
+        << "the folder recorded is the folder installed into";
+    EXPECT_EQ(check.programs, QStringList{home + QStringLiteral("/Tests/quendrix")});
+
+    struct Case {
+        const char* typed;
+        const char* expanded; // relative to home; null: unchanged
+    } cases[] = {{"~", ""},           {"~/", "/"},      {"~/a/b", "/a/b"}, {"~user/x", nullptr},
+                 {"/x/~/y", nullptr}, {"a~/b", nullptr}};
+    for (const Case& c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        EXPECT_EQ(SetupProcedure::ExpandHome(typed, home + u'/'),
+                  c.expanded ? home + QString::fromLatin1(c.expanded) : typed)
+            << c.typed;
     }
 }
 

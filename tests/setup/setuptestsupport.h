@@ -2,6 +2,7 @@
 
 #include "setup/componentregistrar.h"
 #include "setup/installfiles.h"
+#include "setup/programcheck.h"
 #include "setup/recordingmenuwriter.h"
 #include "setup/setupenvironment.h"
 #include "setup/setupprocedure.h"
@@ -48,6 +49,19 @@ public:
     }
     QStringList paths;
     bool result = true;
+};
+
+// Records the programs it is asked to check and answers as told (empty: passed).
+class FakeCheck : public qx::setup::ProgramCheck {
+public:
+    QString failure(const QString& program, const QString& dictionary) override {
+        programs << program;
+        dictionaries << dictionary;
+        return result;
+    }
+    QStringList programs;
+    QStringList dictionaries;
+    QString result;
 };
 
 inline QByteArray readAll(const QString& path) {
@@ -127,11 +141,12 @@ protected:
         e.iniPath = home + QStringLiteral("/.config/quendrix/quendrix.ini");
         e.dataHome = home + QStringLiteral("/.local/share/");
         e.configHome = home + QStringLiteral("/.config/");
+        e.home = home;
         return e;
     }
 
     bool install(const QString& folder) {
-        qx::setup::SetupProcedure procedure(env(), menu, spelling, runtime);
+        qx::setup::SetupProcedure procedure(env(), menu, spelling, runtime, check);
         return procedure.Install(folder, progress);
     }
 
@@ -148,6 +163,7 @@ protected:
     qx::setup::RecordingMenuWriter menu;
     FakeRegistrar spelling;
     FakeRegistrar runtime;
+    FakeCheck check;
     RecordingProgress progress;
 };
 
