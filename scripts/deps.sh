@@ -11,6 +11,7 @@ QX_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   poppler-utils desktop-file-utils
+  xvfb xdotool
 )
 
 qx_install_deps() {
