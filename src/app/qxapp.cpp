@@ -229,6 +229,13 @@ bool CQxApp::InitInstance() {
     for (size_t i = m_templates.size(); i-- > 0;)
         m_pMainWnd->addDocTemplate(m_templates[i].get());
     m_pMainWnd->setApplicationTarget(this);
+    // What a box or the Answers window holds reaches its section before any of these acts.
+    {
+        using namespace qx::cmd;
+        m_pMainWnd->StorePendingEditsBefore({kFileSave, kFileSaveAs, kFileClose, kAppExit,
+                                             kFilePrint, kFilePrintPreview, kBatchTests,
+                                             kPrintBatch, kGetQuestions});
+    }
     m_pMainWnd->setMenuResources(qx::res::kMenuResources, qx::res::kMenuNoDocument);
     m_pMainWnd->onFilesDropped = [this](const QStringList& paths) { OpenFiles(paths); };
     UpdateRecentFileMenu();

@@ -5,10 +5,13 @@
 #include "editors/sectionspelling.h"
 #include "model/compressspaces.h"
 #include "model/sectiondoc.h"
+#include "fw/ui/commandregistry.h"
 #include "fw/ui/questionedit.h"
 
 #include "commandids.h"
 #include "messagecatalogue.h"
+
+#include <QAction>
 
 CAnswerFormView::CAnswerFormView(const Form& form, fw::CommandRegistry* registry, QWidget* parent)
     : CSectionFormView(form, registry, parent) {
@@ -29,6 +32,11 @@ CAnswerDlg& CAnswerFormView::answerDlg() {
                 OnAnswers();
         };
         m_answerDlg->onAnswerFocus = [this] { AnswerBoxTookFocus(); };
+        // The program's keys (Ctrl+S, F7...) work in the answer window as in the section
+        // window; the box keeps its own editing keys.
+        if (fw::CommandRegistry* commands = registry())
+            for (QAction* action : commands->actions())
+                m_answerDlg->addAction(action);
         fw::QuestionEdit* box = m_answerDlg->answerBox();
         box->setContextMenuFactory([this](QWidget* parent) { return makeContextMenu(parent); });
         // An edited answer makes the section modified at once, so that closing the window
@@ -90,6 +98,11 @@ void CAnswerFormView::OnAnswers() {
     AnswerBoxClosed();
     FocusSlot(focusSlot());
     box(focusSlot())->setSelection(-1, 0);
+}
+
+void CAnswerFormView::StorePendingEdits() {
+    CSectionFormView::StorePendingEdits();
+    StoreEditedAnswer();
 }
 
 void CAnswerFormView::OnPageShown() {

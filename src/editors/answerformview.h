@@ -34,6 +34,8 @@ protected:
     virtual QString StoredAnswer(int n) const = 0;
     virtual void StoreAnswer(int n, const QString& answer) = 0;
 
+    // The page's boxes, then the answer window's.
+    void StorePendingEdits() override;
     void OnPageShown() override;
     void OnFocusTracked(int slot) override;
     fw::QuestionEdit* AnswerBoxWithFocus() const override;

@@ -232,11 +232,8 @@ void CSectionFormView::OnUpdate(fw::View* sender, long hint, void* hintObject) {
         m_scrollBar->setPageRange(n, PageSize());
         m_bRangeSet = true;
     }
-    // Store: the page last shown (none before the first show).
-    if (m_nShownFirst >= 1) {
-        for (int slot = 0; slot < PageSize() && m_nShownFirst + slot <= n; ++slot)
-            StoreSlot(slot, m_nShownFirst + slot);
-    }
+    // The boxes only: the answer window stores its own when it changes question.
+    CSectionFormView::StorePendingEdits();
     // Show.
     const int count = QuestionCount();
     for (int slot = 0; slot < PageSize(); ++slot) {
@@ -257,6 +254,17 @@ void CSectionFormView::OnUpdate(fw::View* sender, long hint, void* hintObject) {
     m_bClean = !GetSectionDoc()->IsModified();
     m_scrollBar->setPagePosition(m_nFirst);
     LockReadOnly();
+}
+
+void CSectionFormView::StorePendingEdits() {
+    if (!m_bReady || !GetSectionDoc())
+        return;
+    // The page last shown (none before the first show).
+    const int n = QuestionCount();
+    if (m_nShownFirst >= 1) {
+        for (int slot = 0; slot < PageSize() && m_nShownFirst + slot <= n; ++slot)
+            StoreSlot(slot, m_nShownFirst + slot);
+    }
 }
 
 void CSectionFormView::ShowSlot(int slot, int n) {

@@ -71,6 +71,8 @@ public:
     // Stores the page, then shows the page from m_nFirst (sender and hints are not used).
     void OnUpdate(fw::View* sender, long hint, void* hintObject) override;
     void OnDocumentSaved() override { m_bClean = true; }
+    // Stores the edited boxes of the page last shown, the page staying as it is.
+    void StorePendingEdits() override;
     bool OnCommand(int id) override;
     bool OnUpdateCommand(fw::CommandState& state) override;
 
@@ -146,6 +148,8 @@ public:
     CQuestionNumberDlg* numberIndicator() const { return m_pNumberDlg.get(); }
     // The boxes' context menu (1088), parented to parent; null without a registry.
     QMenu* makeContextMenu(QWidget* parent) const;
+    // The program's commands; null without a registry.
+    fw::CommandRegistry* registry() const { return m_registry; }
 
 protected:
     // The question list, numbered from 1.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <new>
 
 namespace {
@@ -178,6 +179,52 @@ TEST_F(DocumentTest, SaveModifiedAnswers) {
     TextDoc clean;
     EXPECT_TRUE(clean.SaveModified());
     EXPECT_TRUE(sink.empty()); // nothing to ask about
+}
+
+// A view holding text the user typed that its document does not have yet.
+class TypingView : public fw::View {
+public:
+    QString pending;
+    void StorePendingEdits() override {
+        auto* doc = static_cast<TextDoc*>(GetDocument());
+        if (pending.isEmpty() || !doc)
+            return;
+        doc->text += pending;
+        doc->SetModifiedFlag();
+        pending.clear();
+    }
+};
+
+TEST_F(DocumentTest, SavingAndClosingTakeTheViewsPendingEditsFirst) {
+    const QString path = dir.filePath("a.doc");
+    struct Case {
+        const char* name;
+        std::function<bool(TextDoc&)> act;
+        int questions; // "Save changes" asked
+    };
+    const Case cases[] = {
+        {"save", [](TextDoc& d) { return d.DoFileSave(); }, 0},
+        {"save under a path", [&](TextDoc& d) { return d.DoSave(path); }, 0},
+        {"close, saving when asked", [](TextDoc& d) { return d.SaveModified(); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        sink.clear();
+        sink.script(fw::Answer::Yes);
+        TextDoc doc;
+        doc.SetPathName(path, false);
+        doc.text = "kept";
+        TypingView view;
+        view.SetDocument(&doc);
+        view.pending = " typed";
+        // The document itself is clean: only the view knows of the edit.
+        EXPECT_TRUE(c.act(doc));
+        EXPECT_EQ(readAll(path), QByteArray("\x0akept typed"));
+        EXPECT_EQ(int(sink.messages().size()), c.questions);
+        EXPECT_FALSE(doc.IsModified());
+        view.SetDocument(nullptr);
+    }
 }
 
 TEST_F(DocumentTest, SaveWithoutPathAsksForOne) {

@@ -132,6 +132,8 @@ bool Document::CanCloseFrame(Frame* frame) {
 }
 
 bool Document::SaveModified() {
+    // A box's edit that no view has handed over yet must be asked about and saved too.
+    StorePendingEdits();
     if (!IsModified())
         return true;
     const QString name = m_pathName.isEmpty() ? m_title : FileNamePart(m_pathName);
@@ -146,11 +148,19 @@ bool Document::SaveModified() {
     }
 }
 
+void Document::StorePendingEdits() {
+    // Copy: a view may leave the document while it stores.
+    const std::vector<View*> views = m_views;
+    for (View* v : views)
+        v->StorePendingEdits();
+}
+
 bool Document::DoFileSave() {
     return DoSave(m_pathName);
 }
 
 bool Document::DoSave(const QString& path) {
+    StorePendingEdits();
     QString target = path;
     if (target.isEmpty()) {
         FilePrompter* prompter = FilePrompter::current();

@@ -66,12 +66,17 @@ public:
 
     // Whether the frame may close: the default offers to save a modified document.
     virtual bool CanCloseFrame(Frame* frame);
-    // "Save changes to %1?" with Yes/No/Cancel when modified: Yes saves (asking for a
-    // name when there is none), No discards, Cancel refuses. True when closing may go on.
+    // The views' pending edits stored first (StorePendingEdits), then "Save changes to
+    // %1?" with Yes/No/Cancel when modified: Yes saves (asking for a name when there is
+    // none), No discards, Cancel refuses. True when closing may go on.
     virtual bool SaveModified();
+    // Every view hands the document what the user typed and it still holds
+    // (View::StorePendingEdits).
+    void StorePendingEdits();
     // Save to the current path, or Save As when there is none. True when saved.
     bool DoFileSave();
-    // Save under path; an empty path asks for one first. Sets the new path on success.
+    // Save under path; an empty path asks for one first. The views' pending edits are
+    // stored before anything else. Sets the new path on success.
     bool DoSave(const QString& path);
 
     // Called when the last frame closes: DeleteContents, then the template destroys it.

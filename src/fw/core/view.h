@@ -31,6 +31,10 @@ public:
     }
     // The document was just saved: the view's next edit must mark it modified again.
     virtual void OnDocumentSaved() {}
+    // Puts what the user typed into the view and the view has not yet handed to the
+    // document into the document, as a change of page would, showing nothing anew. Called
+    // before the document is saved or closed and before any command that reads it.
+    virtual void StorePendingEdits() {}
 
 private:
     friend class Document;

@@ -150,6 +150,8 @@ bool CommandRegistry::execute(int id) {
     // decides, not the possibly stale action.
     bool handled = false;
     if (query(id).enabled) {
+        if (m_beforeCommand)
+            m_beforeCommand(id);
         for (CommandTarget* target : route()) {
             if (target->OnCommand(id)) {
                 handled = true;

@@ -73,9 +73,13 @@ public:
 
     // The state the route gives id (disabled when no target answers).
     CommandState query(int id) const;
-    // Sends id along the route when the route has it enabled. True when a target took it.
-    // Actions are brought up to date afterwards, since the command may change any state.
+    // Sends id along the route when the route has it enabled, after the hook set with
+    // setBeforeCommand. True when a target took it. Actions are brought up to date
+    // afterwards, since the command may change any state.
     bool execute(int id);
+    // Called with the id of every enabled command just before the route gets it (menus,
+    // tool bar and shortcuts alike); none by default.
+    void setBeforeCommand(std::function<void(int)> hook) { m_beforeCommand = std::move(hook); }
 
     // Applies query() to the action of id / every action / the commands of one menu.
     void update(int id);
@@ -100,6 +104,7 @@ private:
 
     std::map<int, QAction*> m_actions;
     Route m_route;
+    std::function<void(int)> m_beforeCommand;
     QTimer* m_idle;
     bool m_filtering = false;
 };

@@ -97,6 +97,7 @@ MainFrame::MainFrame(CommandRegistry& registry, QWidget* parent)
 
 MainFrame::~MainFrame() {
     m_registry.setRoute({});
+    m_registry.setBeforeCommand({});
     for (MdiDocTemplate* t : m_templates)
         t->setMainFrame(nullptr);
 }
@@ -395,6 +396,18 @@ std::vector<Document*> MainFrame::allDocuments() const {
         for (const auto& d : t->documents())
             docs.push_back(d.get());
     return docs;
+}
+
+void MainFrame::StoreAllPendingEdits() {
+    for (Document* doc : allDocuments())
+        doc->StorePendingEdits();
+}
+
+void MainFrame::StorePendingEditsBefore(std::vector<int> ids) {
+    m_registry.setBeforeCommand([this, ids = std::move(ids)](int id) {
+        if (std::find(ids.begin(), ids.end(), id) != ids.end())
+            StoreAllPendingEdits();
+    });
 }
 
 bool MainFrame::SaveAllModified() {

@@ -103,6 +103,11 @@ public:
 
     // Asks every modified document to save (SaveModified); false as soon as one refuses.
     bool SaveAllModified();
+    // Every open document stores its views' pending edits (Document::StorePendingEdits).
+    void StoreAllPendingEdits();
+    // Before each of these commands runs, from whichever window, StoreAllPendingEdits: the
+    // commands that save, close, print or read the documents must see every typed edit.
+    void StorePendingEditsBefore(std::vector<int> ids);
     // Closes every document of the added templates without asking.
     void CloseAllDocuments();
 
