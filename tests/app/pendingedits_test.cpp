@@ -1,12 +1,15 @@
 #include "editors/answerdlg.h"
 #include "editors/essayview.h"
+#include "editors/multview.h"
 #include "model/essaydoc.h"
+#include "model/multdoc.h"
 #include "fw/ui/questionedit.h"
 #include "app/sectioneditortestsupport.h"
 #include "commandids.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -49,10 +52,10 @@ protected:
             doc->GetNextQuestion(pos)->GetQuestion(text, answer);
         return answer;
     }
-    void activateTestWindow() {
+    void activateTestWindow(const QString& title = "BIO.idx") {
         QMdiArea* mdi = app->mainFrame()->mdiArea();
         for (QMdiSubWindow* w : mdi->subWindowList())
-            if (w->windowTitle() == "BIO.idx")
+            if (w->windowTitle() == title)
                 mdi->setActiveSubWindow(w);
         apptest::flushEvents();
         ASSERT_NE(activeTestView(), nullptr);
@@ -144,6 +147,36 @@ TEST_F(PendingEdits, CommandsThatReadTheTestStoreTheTypedAnswerFirst) {
         }
         stop();
     }
+}
+
+// The Multiple Choice window keeps its choices and its Correct mark in boxes and radios of
+// its own: they are stored too.
+TEST_F(PendingEdits, AChoiceAndTheCorrectMarkTypedAreStoredBeforePrinting) {
+    stop();
+    apptest::makeTest(dir.path(), "GEO", {{1, "Capitals", ".001", {"Capital of Peru?"}}});
+    start({path("GEO.idx")});
+    auto* mult = openSection<CMultView>(0);
+    ASSERT_NE(mult, nullptr);
+    mult->FocusSlot(2);
+    QTextCursor all = mult->choiceBox(1)->textCursor();
+    all.select(QTextCursor::Document);
+    mult->choiceBox(1)->setTextCursor(all);
+    QTest::keyClicks(mult->choiceBox(1), "Lima");
+    QRadioButton* radio = mult->correctRadio(1);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(4, radio->height() / 2));
+    activateTestWindow("GEO.idx");
+    ModalRunner::Scoped cancel([](QDialog&) { return int(QDialog::Rejected); });
+    EXPECT_TRUE(run(qx::cmd::kFilePrintPreview));
+    auto* doc = dynamic_cast<CMultDoc*>(mult->GetSectionDoc());
+    ASSERT_NE(doc, nullptr);
+    auto pos = doc->GetFirstQuestionPosition();
+    QString text;
+    CChoiceQuestion::Choices choices;
+    int answer = -1;
+    doc->GetNextQuestion(pos)->GetQuestion(text, choices, answer);
+    EXPECT_EQ(choices[1], "Lima");
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(mult->choiceBox(1)->text(), "Lima");
 }
 
 } // namespace
