@@ -69,6 +69,7 @@ for tool in unshare mount ldconfig realpath; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 unshare -m --propagation private true 2>/dev/null || skip "mount namespaces are not allowed here"
+ldconfig -p | grep -q 'libc\.so\.6 (.*x86-64' || skip "no x86-64 library folder to hide libraries in"
 
 root=$(mktemp -d)
 xvfb=

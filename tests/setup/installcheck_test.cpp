@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, RuntimeLinkTest,
 TEST_F(InstallCheckTest, FailedCheckSaysWhatFailedAndAnnouncesNothing) {
     check.result = QStringLiteral("plug-in /x/libqxcb.so: cannot load");
     EXPECT_FALSE(install(target()));
-    EXPECT_EQ(sink.texts(),
+    ASSERT_EQ(sink.texts(),
               QStringList{msg(qx::setupmsg::kProgramCheckFailed)
                               .arg(QStringLiteral("plug-in /x/libqxcb.so: cannot load"))});
     EXPECT_EQ(sink.messages()[0].icon, fw::Icon::Stop);

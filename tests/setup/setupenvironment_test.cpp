@@ -75,7 +75,7 @@ TEST_F(HostileFolderTest, ControlCharactersAreRefusedWithTheFolderMessage) {
         qx::setup::FreedesktopMenuWriter writer(env().dataHome, env().configHome);
         qx::setup::SetupProcedure procedure(env(), writer, spelling, runtime, check);
         EXPECT_FALSE(procedure.Install(folder, progress));
-        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Error creating program directory.")});
+        ASSERT_EQ(sink.texts(), QStringList{QStringLiteral("Error creating program directory.")});
         EXPECT_EQ(sink.messages()[0].icon, fw::Icon::Stop);
         EXPECT_FALSE(QFileInfo::exists(folder)) << "nothing installed under another name";
         EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
