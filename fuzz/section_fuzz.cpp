@@ -3,10 +3,20 @@
 // rest is the file. What was read is saved, and the saved file holds every text as it was
 // read: the same lines, a stray CR or LF inside one turned into a blank. Read and saved
 // again, the file comes back byte for byte.
+//
+// The same bytes, taken as UTF-16 (every plane, lone surrogates, controls), are also texts
+// the target makes itself: each goes into a question as a box takes it (the rule the boxes
+// apply, at the box's limit; the type byte's top bit repeats it past that limit), and the
+// question is saved. The file then reads back holding exactly the texts kept, nothing in
+// them is written as '?', and what was not kept is what the rule said it left out.
 #include "support/fuzzenv.h"
 
 #include "model/sectiondoc.h"
 #include "model/sectiontextfile.h"
+#include "model/visitsection.h"
+#include "fw/core/cp1252.h"
+#include "fw/core/inputlimits.h"
+#include "fw/core/storabletext.h"
 
 #include <QtEndian>
 
@@ -34,6 +44,62 @@ bool IsNumberLine(int type, int line) {
 
 QString AsWritten(QString text) {
     return text.replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
+// Code points of text, a CR LF counted once (the rule makes one blank of it).
+qsizetype InputCount(const QString& text) {
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++n) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+    }
+    return n;
+}
+
+// Saves one question of type whose texts the target made from data, as the boxes take them.
+void SaveMadeTexts(FuzzEnv& env, int type, const uint8_t* data, size_t size, bool huge) {
+    QString made = QString::fromUtf16(reinterpret_cast<const char16_t*>(data), qsizetype(size / 2));
+    if (huge && !made.isEmpty())
+        made = made.repeated(fw::limits::kTextLine / made.size() + 2);
+    // One text a line of the question, cut from the made text at its line count.
+    QStringList lines;
+    std::vector<fw::StorableText::Admitted> kept;
+    const qsizetype part = made.size() / kLines[type] + 1;
+    for (int line = 0; line < kLines[type]; ++line) {
+        const QString text = made.mid(line * part, part);
+        fw::StorableText::Admitted admitted = fw::StorableText::Admit(text, fw::limits::kTextLine);
+        // Kept: no more than a box holds, only what the file holds as itself, and all that
+        // was typed but what the rule said it left out.
+        if (admitted.text.size() > fw::limits::kTextLine ||
+            !fw::StorableText::IsStorable(admitted.text) ||
+            fw::Cp1252::decode(fw::Cp1252::encode(admitted.text)) != admitted.text ||
+            (!admitted.cut && admitted.text.size() + admitted.leftOut != InputCount(text)) ||
+            (admitted.cut && admitted.text.size() != fw::limits::kTextLine))
+            QX_FUZZ_FAIL();
+        lines.append(admitted.text);
+        kept.push_back(std::move(admitted));
+    }
+    std::unique_ptr<CSectionDoc> doc = CSectionDoc::Create(type, env.path("S.004"));
+    VisitSection(*doc, [&lines](auto& d) {
+        using Q = typename std::remove_reference_t<decltype(d)>::Question;
+        d.AddQuestionObject(Q::FromLines(lines));
+    });
+    if (!doc->SaveFile())
+        QX_FUZZ_FAIL();
+    const SectionTextFile::ReadResult saved =
+        SectionTextFile::Read(env.path("S.004"), kLines[type], 1);
+    if (!saved.status.ok() || saved.records.size() != 1)
+        QX_FUZZ_FAIL();
+    for (int line = 0; line < kLines[type]; ++line)
+        if (!IsNumberLine(type, line) && saved.records[0][line] != kept[size_t(line)].text)
+            QX_FUZZ_FAIL();
+    std::unique_ptr<CSectionDoc> again = CSectionDoc::Create(type, env.path("S.004"));
+    if (!again->LoadFile(1) || again->GetQuestionCount() != 1 || again->IsReadOnly())
+        QX_FUZZ_FAIL();
+    again->DeleteContents();
+    doc->DeleteContents();
 }
 
 } // namespace
@@ -76,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         again->DeleteContents();
     }
     doc->DeleteContents();
+    SaveMadeTexts(env, type, data + 3, size - 3, (data[0] & 0x80) != 0);
     env.forget();
     return 0;
 }
