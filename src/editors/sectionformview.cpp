@@ -306,7 +306,8 @@ QString CSectionFormView::StoreForm(const QString& text) {
 }
 
 void CSectionFormView::SetModified() {
-    if (CSectionDoc* doc = GetSectionDoc())
+    // A read-only section has nothing to save: an edit that got through is never offered.
+    if (CSectionDoc* doc = GetSectionDoc(); doc && !doc->IsReadOnly())
         doc->SetModifiedFlag(true);
 }
 

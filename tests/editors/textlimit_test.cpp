@@ -142,6 +142,11 @@ TEST_F(ReadOnlySection, OpensReadOnlyWithTheMessageAndNeverWritesItsFile) {
     view->OnCommand(qx::cmd::kInsertQuestion);
     EXPECT_EQ(doc->GetQuestionCount(), 1);
     EXPECT_FALSE(doc->IsModified());
+    // The answer window is for reading too: what is typed there is never offered for saving.
+    view->OnAnswers();
+    edtest::typeAtEnd(view->answerDlg().answerBox(), "x");
+    view->OnAnswers();
+    EXPECT_FALSE(doc->IsModified());
 
     // Save, closing and Exit write nothing, and the index keeps its count.
     sink.clear();
