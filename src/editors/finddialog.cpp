@@ -34,6 +34,15 @@ void CFindDialog::setSearchDown(bool down) {
     control<QRadioButton>(down ? qx::res::kIdFindDown : qx::res::kIdFindUp)->setChecked(true);
 }
 
+void CFindDialog::ShowActive() {
+    show();
+    raise();
+    activateWindow();
+    auto* edit = control<QLineEdit>(qx::res::kIdFindText);
+    edit->setFocus(Qt::ActiveWindowFocusReason);
+    edit->selectAll();
+}
+
 void CFindDialog::OnOK() {
     if (!findText().isEmpty())
         emit findNext(findText(), searchDown());

@@ -17,6 +17,8 @@ public:
     bool searchDown() const;
     void setFindText(const QString& text);
     void setSearchDown(bool down);
+    // Shows the dialog raised and active, the keys going to its text field.
+    void ShowActive();
 
 signals:
     void findNext(const QString& text, bool down);

@@ -478,29 +478,29 @@ void CSectionFormView::OnFind() {
     connect(dialog, &CFindDialog::findNext, this, &CSectionFormView::OnFindNext);
     connect(dialog, &CFindDialog::closed, this, &CSectionFormView::OnFindClosed);
     m_findDlg = dialog;
-    dialog->show();
+    dialog->ShowActive();
     m_bFindOpen = true;
+    m_bFindHit = false;
     m_nFindPos = m_nFirst;
 }
 
 void CSectionFormView::OnFindNext(const QString& wanted, bool down) {
-    if (!down)
-        m_nFindPos = m_nFindPos - 2 > 0 ? m_nFindPos - 2 : 0;
-    const int start = m_nFindPos > 1 ? m_nFindPos : 1;
+    // Down goes on at m_nFindPos (the page's first question, then the one after the last
+    // hit); up at the question above the last hit, or above the page before any hit.
+    const int start = down ? std::max(m_nFindPos, 1) : m_nFindPos - (m_bFindHit ? 2 : 1);
     const int n = QuestionCount();
-    if (n >= m_nFindPos) {
-        for (int q = start; q >= 1 && q <= n; q += down ? 1 : -1) {
-            const QStringList texts = SearchTexts(q);
-            const bool hit = std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
-                return t.contains(wanted, Qt::CaseSensitive);
-            });
-            if (hit) {
-                m_nFirst = q;
-                m_nFindPos = q + 1;
-                m_scrollBar->setPagePosition(q);
-                OnUpdate(nullptr, 0, nullptr);
-                return;
-            }
+    for (int q = start; q >= 1 && q <= n; q += down ? 1 : -1) {
+        const QStringList texts = SearchTexts(q);
+        const bool hit = std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+            return t.contains(wanted, Qt::CaseSensitive);
+        });
+        if (hit) {
+            m_nFirst = q;
+            m_nFindPos = q + 1;
+            m_bFindHit = true;
+            m_scrollBar->setPagePosition(q);
+            OnUpdate(nullptr, 0, nullptr);
+            return;
         }
     }
     fw::ShowMessage(text(qx::msg::kStringNotFound), fw::Icon::Information);

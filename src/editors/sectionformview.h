@@ -271,6 +271,7 @@ private:
     int m_nFocus = 0;
     int m_nShownFirst = 0;
     bool m_bFindOpen = false;
+    bool m_bFindHit = false; // a search since the dialog opened found a question
     int m_nPrevFocus = 0;
     int m_nFindPos = 1;
 

@@ -1,15 +1,19 @@
 #include "editors/answerdlg.h"
+#include "editors/finddialog.h"
 #include "editors/essayview.h"
 #include "model/essaydoc.h"
 #include "fw/ui/questionedit.h"
 #include "app/sectioneditortestsupport.h"
 #include "commandids.h"
+#include "editorforms.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QtTest/QTest>
 
 namespace {
@@ -152,6 +156,59 @@ TEST_F(EditorEvents, EachWindowsTextCommandsActWhereItsTeacherLastClicked) {
     ASSERT_TRUE(run(qx::cmd::kBold));
     EXPECT_EQ(aAnswer->text(), "{!b!}1{!e!}");
     EXPECT_EQ(a->box(0)->text(), "alpha question");
+}
+
+TEST_F(EditorEvents, FindTakesTheKeysAndWalksUpWithoutSkippingOrRepeating) {
+    openTest({{0, "Essays", ".001", {"hit one", "hit two", "x", "x", "x", "hit six", "x"}}});
+    auto* view = openSection<CEssayView>(0);
+    ASSERT_NE(view, nullptr);
+    view->OnVScroll(fw::ScrollCode::ThumbPosition, 5);
+    clickInto(view->box(0));
+    key(view->box(0), Qt::Key_F3, Qt::AltModifier);
+    CFindDialog* dialog = view->findDialog();
+    ASSERT_NE(dialog, nullptr);
+    // The teacher's keys go to the dialog's text field, not into the question.
+    EXPECT_EQ(QApplication::activeWindow(), dialog);
+    auto* field = dialog->control<QLineEdit>(qx::res::kIdFindText);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClicks(QApplication::focusWidget(), "hit");
+    EXPECT_EQ(field->text(), "hit");
+    EXPECT_EQ(view->box(0)->text(), "x");
+
+    auto* up = dialog->control<QRadioButton>(qx::res::kIdFindUp);
+    QTest::mouseClick(up, Qt::LeftButton, {}, QPoint(4, up->height() / 2));
+    ASSERT_FALSE(dialog->searchDown());
+    QList<int> pages;
+    for (int i = 0; i < 2; ++i) {
+        key(field, Qt::Key_Return); // Find Next
+        pages << view->first();
+    }
+    EXPECT_EQ(pages, QList<int>({2, 1}));
+    EXPECT_TRUE(sink.empty());
+    key(field, Qt::Key_Return);
+    EXPECT_EQ(sink.texts(), QStringList{"String was not found"});
+    EXPECT_FALSE(view->findOpen());
+    EXPECT_EQ(view->findDialog(), nullptr);
+}
+
+TEST_F(EditorEvents, DeleteAfterAFindHitOnTheLastQuestionShowsTheOneBefore) {
+    openTest({{0, "Essays", ".001", {"a", "b", "c", "d", "last"}}});
+    auto* view = openSection<CEssayView>(0);
+    ASSERT_NE(view, nullptr);
+    clickInto(view->box(0));
+    key(view->box(0), Qt::Key_F3, Qt::AltModifier);
+    ASSERT_NE(view->findDialog(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), "last");
+    key(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(view->first(), 5);
+    key(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(view->findDialog(), nullptr);
+    clickInto(view->box(0));
+    key(view->box(0), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(view->GetSectionDoc()->GetQuestionCount(), 4);
+    EXPECT_EQ(view->first(), 4);
+    EXPECT_EQ(view->box(0)->text(), "d");
+    EXPECT_FALSE(view->box(0)->isReadOnly());
 }
 
 } // namespace

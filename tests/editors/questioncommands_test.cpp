@@ -177,16 +177,29 @@ TEST_F(EssayFixture, FindSearchesDownFromThePageAndOnFromEachHit) {
     EXPECT_EQ(view->findDialog(), nullptr);
 }
 
-TEST_F(EssayFixture, FindUpStartsTwoQuestionsBeforeThePage) {
-    open({"hit", "x", "hit", "x", "x", "hit", "x"});
+TEST_F(EssayFixture, FindUpSearchesEveryQuestionAboveThePageThenAboveEachHit) {
+    open({"hit", "hit", "x", "x", "x", "hit", "x"});
     toPage(5);
     view->OnFind();
-    view->OnFindNext("hit", false); // searches 3, 2, 1
-    EXPECT_EQ(view->first(), 3);
-    view->OnFindNext("hit", false); // from 4 - 2 = 2: searches 2, 1
+    view->OnFindNext("hit", false); // 4, 3, 2
+    EXPECT_EQ(view->first(), 2);
+    view->OnFindNext("hit", false); // 1: never the hit just given
     EXPECT_EQ(view->first(), 1);
-    view->OnFindNext("hit", false); // from 0: question 1 only
+    EXPECT_TRUE(sink.empty());
+    view->OnFindNext("hit", false); // nothing left above
+    EXPECT_EQ(sink.texts(), QStringList{"String was not found"});
+    EXPECT_FALSE(view->findOpen());
     EXPECT_EQ(view->first(), 1);
+
+    // The question just above the page is searched too.
+    sink.clear();
+    toPage(3);
+    view->OnFind();
+    view->OnFindNext("hit", false);
+    EXPECT_EQ(view->first(), 2);
+    // Down after an upward hit goes on below it.
+    view->OnFindNext("hit", true);
+    EXPECT_EQ(view->first(), 6);
     EXPECT_TRUE(sink.empty());
 }
 
