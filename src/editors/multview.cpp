@@ -7,6 +7,7 @@
 #include "fw/core/crandom.h"
 #include "fw/core/messagesink.h"
 #include "fw/ui/questionedit.h"
+#include "fw/ui/radiotabstop.h"
 
 #include "commandids.h"
 #include "editorforms.h"
@@ -65,6 +66,7 @@ void CMultView::ShowCorrect(int answer) {
         m_radioCorrect[size_t(i)]->setChecked(i == answer);
     if (group)
         group->setExclusive(true);
+    fw::SetRadioTabStop(m_radioCorrect);
 }
 
 void CMultView::StoreSlot(int slot, int n) {

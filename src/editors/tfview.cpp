@@ -1,6 +1,7 @@
 #include "editors/tfview.h"
 
 #include "fw/ui/questionedit.h"
+#include "fw/ui/radiotabstop.h"
 
 #include "commandids.h"
 #include "editorforms.h"
@@ -35,6 +36,8 @@ void CTfView::ShowSlot(int slot, int n) {
     f->setEnabled(true);
     t->setChecked(isTrue);
     f->setChecked(!isTrue);
+    const std::array<QRadioButton*, 2> pair{t, f};
+    fw::SetRadioTabStop(pair);
 }
 
 void CTfView::ClearSlot(int slot) {
