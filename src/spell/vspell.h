@@ -39,10 +39,13 @@ public:
     explicit CVSpell(QObject* parent = nullptr);
     ~CVSpell() override;
 
-    // Setting the option begins a new check: the words given Change All before are asked
-    // about again. (A check may hand over many texts; Change All holds for all of them.) The
-    // option's value itself changes nothing.
-    void SetCheckOption(qint16 /*option*/) { m_changeAll.clear(); }
+    // Setting the option begins a new check: the words given Change All or Ignore All before
+    // are asked about again. (A check may hand over many texts; both hold for all of them.)
+    // The option's value itself changes nothing.
+    void SetCheckOption(qint16 /*option*/) {
+        m_changeAll.clear();
+        m_ignoreAll.clear();
+    }
     QString GetBadWord() const { return m_strBadWord; }
     qint32 GetChangeCount() const { return m_nChangeCount; }
     void SetChangeCount(qint32 count) { m_nChangeCount = count; }
@@ -96,7 +99,7 @@ private:
     bool m_bOwnDictionary = false; // m_dictionary came from SetDictionary
     QString m_dictionaryFolder;
     SpellPrompt* m_prompt = nullptr;
-    // Words the user chose Ignore All for, as long as the form lives.
+    // Words the user chose Ignore All for, until the next check.
     QSet<QString> m_ignoreAll;
     // Words the user chose Change All for, with their replacements, until the next check.
     QHash<QString, QString> m_changeAll;

@@ -326,6 +326,26 @@ TEST_F(EssaySpelling, ChangeAllHoldsForTheRestOfTheCheckAndNoLonger) {
     EXPECT_EQ(view->box(0)->text(), "the quick qzza");
 }
 
+TEST_F(EssaySpelling, IgnoreAllHoldsForTheRestOfTheCheckAndNoLonger) {
+    open({"the qzza", "qzza and the dog"}, {"the answer", "qzza"});
+    prompt.Reply(SpellAction::IgnoreAll);
+    view->OnCheckSpelling();
+    ASSERT_EQ(prompt.steps.size(), 1u); // question 2 and the answer were left without asking
+    EXPECT_EQ(storedTexts(), (QStringList{"the qzza", "qzza and the dog"}));
+
+    // The next check asks again, as it does after Change All.
+    view->FocusSlot(1);
+    prompt.Reply(SpellAction::Ignore);
+    view->OnCheckSpellingSingle();
+    ASSERT_EQ(prompt.steps.size(), 2u);
+    EXPECT_EQ(prompt.steps[1].word, "qzza");
+    prompt.Reply(SpellAction::Ignore);
+    prompt.Reply(SpellAction::Ignore);
+    prompt.Reply(SpellAction::Ignore);
+    view->OnCheckSpelling();
+    EXPECT_EQ(prompt.steps.size(), 5u); // each of the three asked again
+}
+
 TEST_F(EssaySpelling, CancelKeepsWhatWasCorrectedAndEndsWithoutTheCompletion) {
     open({"qzza and tehx", "bron"}, {"azza", "the answer"});
     prompt.Reply(SpellAction::Change, "quick");

@@ -130,13 +130,68 @@ TEST_F(Instance, GarbageFromAClientIsDroppedAndServiceGoesOn) {
     EXPECT_TRUE(spinUntil([&] { return received == 1; }));
 }
 
-TEST(SingleInstanceName, IsPerUser) {
-    const QString name = fw::SingleInstance::defaultName();
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists())
-        EXPECT_EQ(name, runtime + "/quendrix.socket");
-    else
-        EXPECT_EQ(name, QDir::tempPath() + QString("/quendrix-%1").arg(::getuid()));
+// Sets an environment variable (or unsets it, for a null value) while the object lives.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
+        value ? qputenv(name, value) : qunsetenv(name);
+    }
+    ~ScopedEnv() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+TEST(SingleInstanceName, IsOneForEachDisplayAndSettingsFolderOfTheRuntimeFolder) {
+    QTemporaryDir runtime;
+    const ScopedEnv runtimeDir("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()).constData());
+    const ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    struct Session {
+        const char* display;
+        const char* config; // null: unset
+    };
+    auto nameOf = [](const Session& s) {
+        const ScopedEnv display("DISPLAY", s.display);
+        const ScopedEnv config("QUENDRIX_CONFIG_DIR", s.config);
+        return fw::SingleInstance::defaultName();
+    };
+    const QString base = nameOf({":1", nullptr});
+    EXPECT_TRUE(base.startsWith(runtime.path() + "/quendrix-")) << base.toStdString();
+    EXPECT_TRUE(base.endsWith(".socket"));
+    EXPECT_EQ(nameOf({":1", nullptr}), base); // the same session, the same program
+    const Session others[] = {{":2", nullptr}, {":1", "/tmp/qx-a"}, {":1", "/tmp/qx-b"}};
+    QStringList names{base};
+    for (const Session& s : others) {
+        const QString n = nameOf(s);
+        EXPECT_FALSE(names.contains(n)) << s.display << " " << s.config;
+        names << n;
+    }
+    EXPECT_EQ(nameOf({":1", "/tmp/qx-a/"}), names[2]); // one folder, however it is written
+
+    // A second start on another display finds no program of its own to hand its file to.
+    QString firstName, secondName;
+    {
+        const ScopedEnv display("DISPLAY", ":1");
+        firstName = fw::SingleInstance::defaultName();
+    }
+    {
+        const ScopedEnv display("DISPLAY", ":2");
+        secondName = fw::SingleInstance::defaultName();
+    }
+    fw::SingleInstance first(firstName);
+    ASSERT_TRUE(first.listen());
+    fw::SingleInstance second(secondName);
+    EXPECT_FALSE(second.sendToRunning({"/x/A.IDX"}, 500));
+    EXPECT_TRUE(second.listen());
+}
+
+TEST(SingleInstanceName, WithoutARuntimeFolderIsPerUserInTheTemporaryFolder) {
+    const ScopedEnv runtimeDir("XDG_RUNTIME_DIR", nullptr);
+    EXPECT_TRUE(fw::SingleInstance::defaultName().startsWith(
+        QDir::tempPath() + QString("/quendrix-%1-").arg(::getuid())));
 }
 
 TEST(DesktopIntegration, ExecArgumentsAreQuotedAsTheEntryFormatAsks) {

@@ -1,5 +1,6 @@
 #include "fw/ui/singleinstance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -29,10 +30,22 @@ SingleInstance::SingleInstance(QString name, QObject* parent)
 SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::defaultName() {
+    // The runtime folder is the user's login; the display is the desktop session on it, and
+    // a settings folder of its own makes a program of its own. Hashed, as a socket path is
+    // short.
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("DISPLAY");
+    QString session = QStringLiteral("display=") + display;
+    const QString config = qEnvironmentVariable("QUENDRIX_CONFIG_DIR");
+    if (!config.isEmpty())
+        session += QStringLiteral("\nconfig=") + QDir::cleanPath(QDir(config).absolutePath());
+    const QString key = QString::fromLatin1(
+        QCryptographicHash::hash(session.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return runtime + QStringLiteral("/quendrix.socket");
-    return QDir::tempPath() + QStringLiteral("/quendrix-%1").arg(::getuid());
+        return runtime + QStringLiteral("/quendrix-%1.socket").arg(key);
+    return QDir::tempPath() + QStringLiteral("/quendrix-%1-%2").arg(::getuid()).arg(key);
 }
 
 bool SingleInstance::sendToRunning(const QStringList& paths, int timeoutMs) {

@@ -9,7 +9,7 @@ class QLocalSocket;
 
 namespace fw {
 
-// One running program per user: a second start hands its files to the first over a local
+// One running program per desktop session: a second start hands its files to the first over a local
 // socket and ends. The first start listens; a socket left behind by a program that died is
 // cleared, one that answers is never taken over.
 //
@@ -24,8 +24,10 @@ public:
     explicit SingleInstance(QString name = {}, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Per user: "$XDG_RUNTIME_DIR/quendrix.socket" when that folder exists, else
-    // "quendrix-<uid>" in the temporary folder.
+    // Per desktop session: "$XDG_RUNTIME_DIR/quendrix-<key>.socket" when that folder
+    // exists, else "quendrix-<uid>-<key>" in the temporary folder; the key stands for the
+    // display ($WAYLAND_DISPLAY, else $DISPLAY) and, when $QUENDRIX_CONFIG_DIR is set, the
+    // settings folder it names.
     static QString defaultName();
     const QString& name() const { return m_name; }
 
