@@ -1,5 +1,6 @@
 #include "editors/formatcode.h"
 
+#include "model/questionmarkup.h"
 #include "fw/core/messagesink.h"
 #include "fw/ui/questionedit.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-const QString kEndCode = QStringLiteral("{!e!}");
+const QString kEndCode = QuestionMarkup::EndCode();
 
 } // namespace
 
@@ -36,5 +37,5 @@ bool InsertNewLine(fw::QuestionEdit& box) {
         fw::ShowMessage(QString::fromLatin1(qx::msg::kMustNotSelectText), fw::Icon::Exclamation);
         return false;
     }
-    return box.replaceSelection(QStringLiteral("{!e!}{!n!}"));
+    return box.replaceSelection(QuestionMarkup::NewLineCode());
 }

@@ -1,5 +1,6 @@
 #include "editors/questionbitmap.h"
 
+#include "model/questionmarkup.h"
 #include "fw/core/cp1252.h"
 #include "fw/core/ctext.h"
 
@@ -16,8 +17,10 @@ QString CleanFolder(const QString& folder) {
 
 } // namespace
 
-CQuestionBitmap::CQuestionBitmap(const QString& text) : m_reference(BitmapReference::Parse(text)) {
-    m_rest = HasReference() ? text.mid(m_reference.Length()) : text;
+CQuestionBitmap::CQuestionBitmap(const QString& text) {
+    const QString stored = QuestionMarkup::WithPictureAtHead(text);
+    m_reference = BitmapReference::Parse(stored);
+    m_rest = HasReference() ? stored.mid(m_reference.Length()) : stored;
 }
 
 QString CQuestionBitmap::Path() const {
@@ -42,13 +45,12 @@ QString CQuestionBitmap::ShownPath(const QString& testFolder) const {
 }
 
 QString CQuestionBitmap::WithReference(const QString& path, const QString& scale) const {
-    return QStringLiteral("{~") + path + QStringLiteral(":;") + scale + QStringLiteral("~}") +
-           m_rest;
+    return QuestionMarkup::BuildPicture(path, scale) + m_rest;
 }
 
 bool CQuestionBitmap::AcceptsFile(const QString& file) {
     if (!file.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) ||
-        file.contains(QStringLiteral(":;")) || file.contains(QStringLiteral("~}")) ||
+        !QuestionMarkup::FitsInPicture(file) ||
         file.contains(u'\\')) // a reference reads a backslash as a folder separator
         return false;
     for (const QChar c : file) {

@@ -8,10 +8,11 @@
 #include <optional>
 
 // The picture reference at the head of a question's text as the bitmap commands read and
-// write it: "{~" path ":;" scale "~}", then the question. A text holds a reference only
-// when it begins with "{~" and has ":;" before its first "~}"; any other text (a stray "~}"
-// typed in a question included) is question through and through, so a new reference goes
-// in front of all of it and nothing of it is lost.
+// write it: "{~" path ":;" scale "~}", then the question (QuestionMarkup's rules). The text
+// is read as it will be stored: a complete reference typed after other text counts as the
+// head one (QuestionMarkup::WithPictureAtHead). Any other text (a stray "~}" typed in a
+// question included) is question through and through, so a new reference goes in front of
+// all of it and nothing of it is lost.
 //
 // The path is read by the printing code's reader, so the editors and printing always agree
 // on what a reference says and where its file lies.

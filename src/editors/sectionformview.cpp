@@ -10,6 +10,7 @@
 #include "editors/questionnumberdlg.h"
 #include "editors/sectionspelling.h"
 #include "model/compressspaces.h"
+#include "model/questionmarkup.h"
 #include "model/sectiondoc.h"
 #include "fw/core/clock.h"
 #include "fw/core/crandom.h"
@@ -36,12 +37,6 @@ QString text(const char* t) {
 
 bool contains(std::span<const int> ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-// A reference to a picture at the head of a text ("{~path:;scale~}") that the user broke.
-bool damagedBitmapReference(const QString& text) {
-    return text.startsWith(QStringLiteral("{~")) &&
-           (!text.contains(QStringLiteral(":;")) || !text.contains(QStringLiteral("~}")));
 }
 
 struct FormatCommand {
@@ -291,9 +286,17 @@ void CSectionFormView::StoreSlot(int slot, int n) {
 }
 
 QString CSectionFormView::GuardedText(fw::QuestionEdit& b, const QString& stored, int n) const {
-    const QString typed = b.text();
-    if (!damagedBitmapReference(typed))
+    // A picture reference prints as a picture only at the head of the text. One that the
+    // typing left behind other text (typed in front of it, or pasted in) goes back to the
+    // head, the typed text after it: nothing typed is lost and the picture keeps printing.
+    const QString typed = QuestionMarkup::WithPictureAtHead(b.text());
+    // A broken head reference, or a second one, would print as text: the edit is refused.
+    if (!QuestionMarkup::HasBrokenPicture(typed) &&
+        QuestionMarkup::FindPictureAfterHead(typed) < 0) {
+        if (typed != b.text())
+            b.setTextQuietly(typed); // the box shows what is stored
         return typed;
+    }
     fw::ShowMessage(
         text(qx::msg::kBitmapChangesDiscarded).replace(QStringLiteral("%d"), QString::number(n)),
         fw::Icon::Exclamation);

@@ -232,8 +232,10 @@ protected:
     // Marks the document modified.
     void SetModified();
     // What to store of box for question n, whose stored text is stored: the box's text,
-    // unless the user broke the picture reference at its head; then, after the message,
-    // the stored text, which the box shows again.
+    // with a complete picture reference that stands after other text moved to the head
+    // (QuestionMarkup::WithPictureAtHead; the box then shows the moved text). When that
+    // text would still print a reference as text (a broken head reference, or a second
+    // reference), after the message the stored text, which the box shows again.
     QString GuardedText(fw::QuestionEdit& box, const QString& stored, int n) const;
     // Shuffles the order of the questions with the generator seeded by the clock.
     void ScrambleQuestionOrder();

@@ -1,6 +1,7 @@
 #include "print/bitmapreference.h"
 
 #include "print/dibreader.h"
+#include "model/questionmarkup.h"
 
 #include "fw/core/ctext.h"
 #include "fw/core/filehelpers.h"
@@ -17,10 +18,6 @@
 #include <string>
 
 namespace {
-
-const QString kOpen = QStringLiteral("{~");
-const QString kSeparator = QStringLiteral(":;");
-const QString kClose = QStringLiteral("~}");
 
 bool IsDigit(QChar c) {
     return c >= u'0' && c <= u'9';
@@ -108,29 +105,17 @@ fw::Error Failure(const char* message, const QString& path) {
 } // namespace
 
 bool BitmapReference::StartsWithReference(QStringView text) {
-    return text.startsWith(kOpen);
+    return QuestionMarkup::ParsePicture(text).isReference;
 }
 
 BitmapReference BitmapReference::Parse(QStringView text) {
+    const QuestionMarkup::Picture picture = QuestionMarkup::ParsePicture(text);
     BitmapReference ref;
-    if (!StartsWithReference(text))
-        return ref;
-    ref.m_isReference = true;
-    const qsizetype start = kOpen.size();
-    // The closing mark is searched after the opening one: in "{~}" the two share a '~'.
-    const qsizetype close = text.indexOf(kClose, start);
-    const qsizetype limit = close < 0 ? text.size() : close;
-    const qsizetype separator = text.left(limit).indexOf(kSeparator, start);
-    if (separator < 0) {
-        ref.m_path = text.mid(start, limit - start).toString();
-        return ref;
-    }
-    ref.m_path = text.mid(start, separator - start).toString();
-    const qsizetype scaleAt = separator + kSeparator.size();
-    ref.m_scaleText = text.mid(scaleAt, limit - scaleAt).toString();
+    ref.m_isReference = picture.isReference;
+    ref.m_length = picture.length;
+    ref.m_path = picture.path;
+    ref.m_scaleText = picture.scaleText;
     ref.m_percent = CAtof(ref.m_scaleText);
-    if (close >= 0)
-        ref.m_length = close + kClose.size();
     return ref;
 }
 

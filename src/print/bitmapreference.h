@@ -9,8 +9,9 @@
 class QImage;
 
 // The bitmap reference that may head a question text: "{~" path ":;" scale "~}", the scale
-// a percentage in decimal. The path is a full path, or a bare file name (no '/', no '\\')
-// for a bitmap in the test's folder; tests made on Windows write backslashes and capitals.
+// a percentage in decimal, read as QuestionMarkup reads it. The path is a full path, or a bare file
+// name (no '/', no '\\') for a bitmap in the test's folder; tests made on Windows write backslashes
+// and capitals.
 //
 // A reference is complete only with its ":;" and its closing "~}"; an incomplete one is a
 // failed reference, never cut out of the text. A scale outside 25..1000 percent (or not a

@@ -9,6 +9,7 @@
 #include "fw/core/messagesink.h"
 #include "model/compressspaces.h"
 #include "model/qxidxdoc.h"
+#include "model/questionmarkup.h"
 #include "model/qxsection.h"
 
 #include "messagecatalogue.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-const QString kEndCode = QStringLiteral("{!e!}");
-constexpr qsizetype kCodeLength = 5;
+const QString kEndCode = QuestionMarkup::EndCode();
+constexpr qsizetype kCodeLength = QuestionMarkup::kCodeLength;
 constexpr int kHeadingFieldLength = 40;
 constexpr int kMaxHeadingColumn = 50;
 constexpr int kSectionRoomLines = 5;
@@ -48,11 +49,6 @@ void CollapseBlanks(QString& text) {
         text.chop(1);
 }
 
-bool IsCodeAt(QStringView word, qsizetype i) {
-    return i + kCodeLength <= word.size() && word[i] == u'{' && word[i + 1] == u'!' &&
-           word[i + 3] == u'!' && word[i + 4] == u'}';
-}
-
 // How many characters of word a split piece of about `room` characters takes. A format code
 // the cut would fall into goes whole into the piece (it shows nothing, so the piece still
 // fits), and the piece always shows at least one character.
@@ -60,14 +56,14 @@ qsizetype CutPoint(QStringView word, int room) {
     qsizetype k = std::min<qsizetype>(std::max(room, 1), word.size());
     for (;;) {
         for (qsizetype i = std::max<qsizetype>(0, k - kCodeLength + 1); i < k; ++i)
-            if (IsCodeAt(word, i))
+            if (QuestionMarkup::IsCodeAt(word, i))
                 k = std::min(word.size(), i + kCodeLength);
         QString piece = word.first(k).toString();
         CPrintLayout::strip_codes(piece);
         if (!piece.isEmpty() || k >= word.size())
             return k;
         // Nothing shows yet: take the codes that follow whole, then one more character.
-        while (IsCodeAt(word, k))
+        while (QuestionMarkup::IsCodeAt(word, k))
             k += kCodeLength;
         k = std::min(k + 1, word.size());
     }

@@ -1,5 +1,7 @@
 #include "spell/spellwords.h"
 
+#include "model/questionmarkup.h"
+
 namespace {
 
 bool IsApostrophe(QChar c) {
@@ -13,15 +15,11 @@ bool IsWordChar(QChar c) {
 } // namespace
 
 qsizetype SpellWords::HeadReferenceLength(QStringView text) {
-    if (!text.startsWith(u"{~"))
-        return 0;
-    const qsizetype close = text.indexOf(u"~}", 2);
-    return close < 0 ? 0 : close + 2;
+    return QuestionMarkup::ParsePicture(text).length;
 }
 
 bool SpellWords::IsFormatCodeAt(QStringView text, qsizetype i) {
-    return i >= 0 && i + kFormatCodeLength <= text.size() && text[i] == u'{' &&
-           text[i + 1] == u'!' && text[i + 3] == u'!' && text[i + 4] == u'}';
+    return QuestionMarkup::IsCodeAt(text, i);
 }
 
 std::vector<SpellWord> SpellWords::Split(QStringView text) {

@@ -30,7 +30,10 @@ TEST(QuestionBitmap, ANewReferenceGoesInFrontAnOldOneIsReplacedWithItsTailKept) 
         {"Costs 5~} each", false, "", "100", "{~NEW.BMP:;75~}Costs 5~} each"},
         {"{~OLD.BMP~}tail :; more", false, "", "100", "{~NEW.BMP:;75~}{~OLD.BMP~}tail :; more"},
         {"{~OLD.BMP:;100", false, "", "100", "{~NEW.BMP:;75~}{~OLD.BMP:;100"},
-        {" {~OLD.BMP:;100~}x", false, "", "100", "{~NEW.BMP:;75~} {~OLD.BMP:;100~}x"},
+        // A whole reference after other text is the question's picture, read as it is
+        // stored: at the head, the text before it following.
+        {" {~OLD.BMP:;100~}x", true, "OLD.BMP", "100", "{~NEW.BMP:;75~} x"},
+        {"Look: {~OLD.BMP:;150~}Which?", true, "OLD.BMP", "150", "{~NEW.BMP:;75~}Look: Which?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

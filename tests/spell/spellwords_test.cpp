@@ -58,7 +58,9 @@ TEST(SpellWords, HeadReferenceLength) {
     EXPECT_EQ(SpellWords::HeadReferenceLength(u"{~A.BMP:;100~}rest"), 14);
     EXPECT_EQ(SpellWords::HeadReferenceLength(u"{~A.BMP:;100"), 0);
     EXPECT_EQ(SpellWords::HeadReferenceLength(u" {~A.BMP:;100~}"), 0);
-    EXPECT_EQ(SpellWords::HeadReferenceLength(u"{~~}"), 4);
+    // As printing reads it: without ":;" before its "~}" no reference, so its words print.
+    EXPECT_EQ(SpellWords::HeadReferenceLength(u"{~~}"), 0);
+    EXPECT_EQ(SpellWords::HeadReferenceLength(u"{~CAT.BMP~} x :; 1 ~}"), 0);
 }
 
 } // namespace
