@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -90,13 +93,54 @@ void CAnswerDlg::buildMenu() {
     setFixedSize(width(), height() + barHeight);
 }
 
+QPoint CAnswerDlg::OpenPosition() const {
+    QWidget* view = parentWidget();
+    QScreen* screen = view ? view->screen() : this->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    // The frame's size once the window manager framed the window; its client size before.
+    const QSize size = frameGeometry().size().expandedTo(this->size());
+    auto onScreen = [&](QPoint p) {
+        if (area.isEmpty())
+            return p;
+        p.setX(
+            std::clamp(p.x(), area.left(), std::max(area.left(), area.right() - size.width() + 1)));
+        p.setY(
+            std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() - size.height() + 1)));
+        return p;
+    };
+    if (m_lastPosition || !view)
+        return onScreen(m_lastPosition.value_or(pos()));
+    // Beside the form: right of it, left of it, below it, above it, the first place where
+    // the whole window fits on the screen; else the place that hides the least of the form.
+    const QRect form(view->mapToGlobal(QPoint(0, 0)), view->size());
+    constexpr int kGap = 8;
+    const QPoint places[] = {
+        {form.right() + kGap, form.top()},
+        {form.left() - kGap - size.width(), form.top()},
+        {form.left(), form.bottom() + kGap},
+        {form.left(), form.top() - kGap - size.height()},
+    };
+    QPoint best = onScreen(places[0]);
+    int hidden = -1;
+    for (const QPoint& p : places) {
+        const QRect r(p, size);
+        if (area.isEmpty() || area.contains(r))
+            return p;
+        const QRect shown(onScreen(p), size);
+        const QRect covered = shown.intersected(form);
+        const int covers = covered.isEmpty() ? 0 : covered.width() * covered.height();
+        if (hidden < 0 || covers < hidden) {
+            hidden = covers;
+            best = shown.topLeft();
+        }
+    }
+    return best;
+}
+
 bool CAnswerDlg::Create() {
     ensureInitialized();
     UpdateData(false);
-    if (QWidget* view = parentWidget()) {
-        const QPoint centre = view->mapToGlobal(view->rect().center());
-        move(centre - rect().center());
-    }
+    move(OpenPosition());
     m_open = true;
     show();
     raise();
@@ -106,6 +150,8 @@ bool CAnswerDlg::Create() {
 }
 
 void CAnswerDlg::Destroy() {
+    if (m_open)
+        m_lastPosition = pos();
     m_open = false;
     hide();
 }

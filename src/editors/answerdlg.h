@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QMenuBar;
 
@@ -26,9 +27,11 @@ public:
     explicit CAnswerDlg(QWidget* view);
     ~CAnswerDlg() override;
 
-    // Shows the window centred on the view, with m_strAnswer in its box. True when shown.
+    // Shows the window with m_strAnswer in its box: the first time beside the view, hiding
+    // none of it where the screen has room, afterwards where it was when last closed; always
+    // whole on the view's screen. True when shown.
     bool Create();
-    // Hides the window; the object and its text stay.
+    // Hides the window, keeping its place; the object and its text stay.
     void Destroy();
     bool IsOpen() const { return m_open; }
 
@@ -66,9 +69,12 @@ protected:
 private:
     void buildMenu();
     void postClose();
+    // Where the window goes when it opens (its frame's top left).
+    QPoint OpenPosition() const;
 
     fw::QuestionEdit* m_edit;
     QMenuBar* m_menuBar;
     fw::CommandMap m_commands;
     bool m_open = false;
+    std::optional<QPoint> m_lastPosition; // where the teacher left it
 };

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace {
 
@@ -194,6 +195,34 @@ TEST_F(IdentFixture, TheIdentificationCaptionComesFromItsTitle) {
     view->OnAnswers();
     EXPECT_EQ(view->answerDlg().windowTitle(), "BIO.005 Answers - 3");
     EXPECT_EQ(view->answerDlg().answerBox()->text(), "a3");
+}
+
+TEST_F(AnswerWindow, OpensBesideTheFormThenWhereItWasLeftAlwaysOnTheScreen) {
+    view->move(0, 0);
+    view->show();
+    const QRect screen = view->screen()->availableGeometry();
+    const QRect form(view->mapToGlobal(QPoint(0, 0)), view->size());
+    view->OnAnswers();
+    const QRect first = dlg().frameGeometry();
+    EXPECT_TRUE(screen.contains(first));
+    for (int j = 0; j < view->BoxCount(); ++j) {
+        const QRect box(view->box(j)->mapToGlobal(QPoint(0, 0)), view->box(j)->size());
+        EXPECT_FALSE(first.intersects(box)) << "box " << j;
+    }
+    EXPECT_FALSE(first.intersects(form));
+
+    // Moved by the teacher: it opens there again.
+    const QPoint moved = first.topLeft() + QPoint(30, -20);
+    dlg().move(moved);
+    view->OnAnswers();
+    view->OnAnswers();
+    EXPECT_EQ(dlg().pos(), moved);
+    // Left partly off the screen: it comes back whole.
+    dlg().move(screen.right() - 20, screen.bottom() - 10);
+    view->OnAnswers();
+    view->OnAnswers();
+    EXPECT_TRUE(screen.contains(dlg().frameGeometry()));
+    view->OnAnswers();
 }
 
 } // namespace

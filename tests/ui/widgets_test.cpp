@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFontComboBox>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -18,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -70,8 +70,37 @@ TEST(PrinterFontDialog, FaceNotInstalledStaysUntilTheUserPicksAnother) {
     fw::PrinterFontDialog dialog;
     dialog.setChoice({"Times New Roman", 10, 400, false, false});
     EXPECT_EQ(dialog.choice().face, "Times New Roman") << "an old test's font record stays";
-    dialog.faceBox()->setCurrentFont(QFont("DejaVu Sans"));
+    EXPECT_EQ(dialog.faceList()->currentItem(), nullptr);
+    const QList<QListWidgetItem*> other =
+        dialog.faceList()->findItems("DejaVu Sans", Qt::MatchExactly);
+    ASSERT_FALSE(other.isEmpty());
+    QTest::mouseClick(dialog.faceList()->viewport(), Qt::LeftButton, {},
+                      dialog.faceList()->visualItemRect(other.first()).center());
     EXPECT_EQ(dialog.choice().face, "DejaVu Sans");
+}
+
+TEST(PrinterFontDialog, ShowsTheFacesAsAListBesideTheStylesAndSizes) {
+    fw::PrinterFontDialog dialog;
+    dialog.setChoice({"Liberation Serif", 12, 400, false, false});
+    dialog.show();
+    QListWidget* faces = dialog.faceList();
+    ASSERT_EQ(faces->count(), QFontDatabase::families().size());
+    ASSERT_NE(faces->currentItem(), nullptr);
+    EXPECT_EQ(faces->currentItem()->text(), "Liberation Serif");
+    const QRect face = faces->geometry();
+    const QRect style = dialog.styleList()->geometry();
+    const QRect size = dialog.sizeList()->geometry();
+    // Side by side, as tall as each other, several faces in view at once.
+    EXPECT_LT(face.right(), style.left());
+    EXPECT_LT(style.right(), size.left());
+    EXPECT_EQ(face.top(), style.top());
+    EXPECT_EQ(face.height(), style.height());
+    EXPECT_GE(face.height(), 5 * faces->sizeHintForRow(0));
+    // The arrow keys walk the faces.
+    faces->setFocus();
+    const int row = faces->currentRow();
+    QTest::keyClick(faces, Qt::Key_Down);
+    EXPECT_EQ(dialog.choice().face, faces->item(row + 1)->text());
 }
 
 TEST(WaitCursorIndicator, NestedBusyScopesShowTheCursorOnce) {

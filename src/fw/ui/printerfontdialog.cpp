@@ -4,7 +4,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -22,11 +22,12 @@ constexpr int kNormalWeight = 400;
 } // namespace
 
 PrinterFontDialog::PrinterFontDialog(QWidget* parent)
-    : QDialog(parent), m_face(new QFontComboBox(this)), m_style(new QListWidget(this)),
+    : QDialog(parent), m_face(new QListWidget(this)), m_style(new QListWidget(this)),
       m_size(new QListWidget(this)),
       m_underline(new QCheckBox(QString::fromLatin1(uistrings::kFontUnderline), this)),
       m_sample(new QLabel(QString::fromLatin1(uistrings::kFontSample), this)) {
     setWindowTitle(QString::fromLatin1(uistrings::kFontCaption));
+    m_face->addItems(QFontDatabase::families());
     for (const char* name : uistrings::kFontStyles)
         m_style->addItem(QString::fromLatin1(name));
     for (int p = kMinPoints; p <= kMaxPoints; ++p)
@@ -46,23 +47,26 @@ PrinterFontDialog::PrinterFontDialog(QWidget* parent)
         auto* label = new QLabel(QString::fromLatin1(labels[column]), this);
         label->setBuddy(fields[column]);
         grid->addWidget(label, 0, column);
-        grid->addWidget(fields[column], 1, column, Qt::AlignTop);
+        grid->addWidget(fields[column], 1, column);
     }
+    m_face->setMinimumWidth(200);
     m_style->setFixedWidth(120);
     m_size->setFixedWidth(60);
     grid->addWidget(m_underline, 2, 0);
     grid->addWidget(m_sample, 3, 0, 1, 3);
     grid->addWidget(buttons, 4, 0, 1, 3);
 
-    connect(m_face, &QFontComboBox::currentFontChanged, this, [this](const QFont& f) {
-        m_faceName = f.family();
+    connect(m_face, &QListWidget::currentTextChanged, this, [this](const QString& face) {
+        if (face.isEmpty())
+            return;
+        m_faceName = face;
         updateSample();
     });
     connect(m_style, &QListWidget::currentRowChanged, this, [this] { updateSample(); });
     connect(m_size, &QListWidget::currentRowChanged, this, [this] { updateSample(); });
     connect(m_underline, &QCheckBox::toggled, this, [this] { updateSample(); });
 
-    setChoice(PrinterFont{m_face->currentFont().family()});
+    setChoice(PrinterFont{QFont().family()});
 }
 
 int PrinterFontDialog::LogFontHeight(int points) {
@@ -77,7 +81,12 @@ int PrinterFontDialog::PointsFromHeight(int lfHeight) {
 void PrinterFontDialog::setChoice(const PrinterFont& font) {
     {
         const QSignalBlocker quiet(m_face); // showing a face is not choosing one
-        m_face->setCurrentFont(QFont(font.face));
+        const QList<QListWidgetItem*> found = m_face->findItems(font.face, Qt::MatchFixedString);
+        m_face->setCurrentItem(found.isEmpty() ? nullptr : found.first());
+        if (found.isEmpty())
+            m_face->clearSelection();
+        else
+            m_face->scrollToItem(found.first(), QAbstractItemView::PositionAtCenter);
     }
     m_faceName = font.face;
     const bool bold = font.weight >= 600;

@@ -4,7 +4,6 @@
 #include <QString>
 
 class QCheckBox;
-class QFontComboBox;
 class QLabel;
 class QListWidget;
 
@@ -24,8 +23,9 @@ struct PrinterFont {
 
 // Chooses a printer font among the fonts the system offers (the same that printing and
 // PDF output embed): face, style (regular, bold, italic, bold italic), a whole size of 4 to
-// 20 points, underline. A face that is not installed stays as given unless the user picks
-// another one, so a font record made elsewhere comes back unchanged.
+// 20 points, underline. The faces are a list beside the styles and the sizes, as the
+// desktop's font dialogs show them. A face that is not installed stays as given unless the user
+// picks another one, so a font record made elsewhere comes back unchanged.
 class PrinterFontDialog : public QDialog {
     Q_OBJECT
 public:
@@ -45,7 +45,7 @@ public:
     // The whole point size of a stored height (either sign), within 4..20.
     static int PointsFromHeight(int lfHeight);
 
-    QFontComboBox* faceBox() const { return m_face; }
+    QListWidget* faceList() const { return m_face; }
     QListWidget* styleList() const { return m_style; }
     QListWidget* sizeList() const { return m_size; }
     QCheckBox* underlineBox() const { return m_underline; }
@@ -53,7 +53,7 @@ public:
 private:
     void updateSample();
 
-    QFontComboBox* m_face;
+    QListWidget* m_face;
     QListWidget* m_style;
     QListWidget* m_size;
     QCheckBox* m_underline;
