@@ -1,6 +1,7 @@
 #include "editors/answerdlg.h"
 
 #include "editors/formatcode.h"
+#include "model/questionmarkup.h"
 #include "fw/ui/dataexchange.h"
 #include "fw/ui/questionedit.h"
 
@@ -29,12 +30,12 @@ QWidget* makeAnswerBox(const fw::ControlTemplate& c, QWidget* host) {
 
 struct AnswerCode {
     int id;
-    const char* code;
+    char letter; // of the format code (QuestionMarkup::Code)
 };
 constexpr AnswerCode kAnswerCodes[] = {
-    {qx::res::answercmd::kBold, "{!b!}"},        {qx::res::answercmd::kItalic, "{!i!}"},
-    {qx::res::answercmd::kUnderline, "{!u!}"},   {qx::res::answercmd::kSubscript, "{!s!}"},
-    {qx::res::answercmd::kSuperscript, "{!p!}"},
+    {qx::res::answercmd::kBold, 'b'},        {qx::res::answercmd::kItalic, 'i'},
+    {qx::res::answercmd::kUnderline, 'u'},   {qx::res::answercmd::kSubscript, 's'},
+    {qx::res::answercmd::kSuperscript, 'p'},
 };
 
 } // namespace
@@ -50,7 +51,7 @@ CAnswerDlg::CAnswerDlg(QWidget* view)
     m_commands.on(ac::kCopy, [this] { OnCopy(); });
     m_commands.on(ac::kPaste, [this] { OnPaste(); });
     for (const AnswerCode& c : kAnswerCodes) {
-        const QString code = QString::fromLatin1(c.code);
+        const QString code = QuestionMarkup::Code(c.letter);
         m_commands.on(c.id, [this, code] { InsertFormatCode(code); });
     }
     connect(m_edit, &fw::QuestionEdit::focusTaken, this, [this] { OnSetfocusAnswer(); });

@@ -41,12 +41,11 @@ bool contains(std::span<const int> ids, int id) {
 
 struct FormatCommand {
     int id;
-    const char* code;
+    char letter; // of the format code (QuestionMarkup::Code)
 };
 constexpr FormatCommand kFormatCommands[] = {
-    {qx::cmd::kBold, "{!b!}"},        {qx::cmd::kItalic, "{!i!}"},
-    {qx::cmd::kUnderline, "{!u!}"},   {qx::cmd::kSubscript, "{!s!}"},
-    {qx::cmd::kSuperscript, "{!p!}"},
+    {qx::cmd::kBold, 'b'},      {qx::cmd::kItalic, 'i'},      {qx::cmd::kUnderline, 'u'},
+    {qx::cmd::kSubscript, 's'}, {qx::cmd::kSuperscript, 'p'},
 };
 
 } // namespace
@@ -129,7 +128,7 @@ void CSectionFormView::registerCommands() {
     m_commands.onUpdate(qx::cmd::kEditFind,
                         [this](fw::CommandState& s) { s.enabled = !m_bFindOpen; });
     for (const FormatCommand& f : kFormatCommands) {
-        const QString code = text(f.code);
+        const QString code = QuestionMarkup::Code(f.letter);
         m_commands.on(f.id, [this, code] { OnFormatCode(code); });
     }
     m_commands.on(qx::cmd::kGetQuestions, [this] { OnGetQuestions(); });

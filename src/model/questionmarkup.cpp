@@ -26,12 +26,16 @@ private:
 
 } // namespace
 
+QString QuestionMarkup::Code(char letter) {
+    return QStringLiteral("{!") + QLatin1Char(letter) + QStringLiteral("!}");
+}
+
 QString QuestionMarkup::EndCode() {
-    return QStringLiteral("{!e!}");
+    return Code('e');
 }
 
 QString QuestionMarkup::NewLineCode() {
-    return QStringLiteral("{!e!}{!n!}");
+    return EndCode() + Code('n');
 }
 
 bool QuestionMarkup::IsCodeAt(QStringView text, qsizetype i) {

@@ -18,6 +18,8 @@ class QuestionMarkup {
 public:
     static constexpr qsizetype kCodeLength = 5;
 
+    // The format code of letter: "{!" letter "!}".
+    static QString Code(char letter);
     // "{!e!}", the code that ends a run of another style.
     static QString EndCode();
     // "{!e!}{!n!}".

@@ -76,6 +76,7 @@ TEST(QuestionMarkup, FormatCodes) {
     EXPECT_TRUE(QuestionMarkup::IsCodeAt(text, 22));
     EXPECT_FALSE(QuestionMarkup::IsCodeAt(text, 27)); // cut short by the end
     EXPECT_FALSE(QuestionMarkup::IsCodeAt(text, -1));
+    EXPECT_EQ(QuestionMarkup::Code('b'), "{!b!}");
     EXPECT_EQ(QuestionMarkup::EndCode(), "{!e!}");
     EXPECT_EQ(QuestionMarkup::NewLineCode(), "{!e!}{!n!}");
 }
