@@ -81,6 +81,9 @@ void CAnswerFormView::ShowAnswer(int n) {
     dlg.SetEditable(true);
     dlg.m_strAnswer = CompressSpaces(StoredAnswer(n));
     dlg.UpdateData(false);
+    // A section not read whole is shown for reading only, its answers too.
+    if (const CSectionDoc* doc = GetSectionDoc(); doc && doc->IsReadOnly())
+        dlg.answerBox()->setReadOnly(true);
     if (m_bAnswersOpen)
         dlg.setWindowTitle(AnswerCaption(n));
 }

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTest>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -144,7 +145,10 @@ TEST_F(ReadOnlySection, OpensReadOnlyWithTheMessageAndNeverWritesItsFile) {
     EXPECT_FALSE(doc->IsModified());
     // The answer window is for reading too: what is typed there is never offered for saving.
     view->OnAnswers();
-    edtest::typeAtEnd(view->answerDlg().answerBox(), "x");
+    EXPECT_TRUE(view->answerDlg().answerBox()->isReadOnly());
+    EXPECT_EQ(view->answerDlg().answerBox()->text(), "a1");
+    QTest::keyClicks(view->answerDlg().answerBox(), "x");
+    EXPECT_EQ(view->answerDlg().answerBox()->text(), "a1");
     view->OnAnswers();
     EXPECT_FALSE(doc->IsModified());
 
