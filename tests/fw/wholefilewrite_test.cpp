@@ -197,6 +197,71 @@ TEST_F(WholeFileWrite, DeferredFailuresKeepTheOldFileAndLeaveNothingBehind) {
     }
 }
 
+TEST_F(WholeFileWrite, AWriterLearnsOfAFullDiskAtTheSameWriteDeferredOrNot) {
+    // Ten fields of 100 bytes; the one the disk refused is the first the writer sees fail.
+    struct Case {
+        qint64 sizeLimit;
+        int refused; // -1: none
+    };
+    const Case cases[] = {{450, 4}, {400, 4}, {100, 1}, {0, -1}};
+    for (const bool deferred : {false, true}) {
+        for (const Case& c : cases) {
+            int firstFailed = -1;
+            fw::WriteOutcome outcome;
+            {
+                std::optional<fw::DeferredSync> sync;
+                if (deferred)
+                    sync.emplace();
+                std::optional<ScopedFileSizeLimit> limit;
+                if (c.sizeLimit > 0)
+                    limit.emplace(c.sizeLimit);
+                outcome = fw::WriteWholeFile(path, [&firstFailed](QIODevice& device) {
+                    firstFailed = -1;
+                    for (int field = 0; field < 10; ++field)
+                        if (device.write(QByteArray(100, char('0' + field))) != 100 &&
+                            firstFailed < 0)
+                            firstFailed = field;
+                    return fw::Status();
+                });
+            }
+            EXPECT_EQ(firstFailed, c.refused) << deferred << ' ' << c.sizeLimit;
+            EXPECT_EQ(outcome.ok(), c.refused < 0) << deferred << ' ' << c.sizeLimit;
+            if (c.refused >= 0) {
+                EXPECT_EQ(outcome.failed, fw::WriteStep::Write);
+                EXPECT_EQ(outcome.error.kind, fw::ErrorKind::FileError);
+                EXPECT_FALSE(outcome.error.detail.isEmpty());
+                EXPECT_EQ(contents(), QByteArray("old contents"));
+            } else {
+                EXPECT_EQ(contents().size(), 1000);
+                EXPECT_TRUE(contents().endsWith(QByteArray(100, '9')));
+            }
+            EXPECT_EQ(files(), QStringList{"target.dat"});
+            ASSERT_TRUE(fw::WriteWholeFile(path, QByteArray("old contents")).ok());
+        }
+    }
+}
+
+TEST_F(WholeFileWrite, ADeferredWriteOfManyBlocksArrivesWhole) {
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 700 * 1024; ++i)
+        bytes += QByteArray::number(i) + "\r\n";
+    {
+        fw::DeferredSync sync;
+        // Small writes and writes larger than any block, mixed.
+        EXPECT_TRUE(fw::WriteWholeFile(path, [&bytes](QIODevice& device) {
+                        qsizetype at = 0;
+                        for (const qsizetype size : {7, 300 * 1024, 11, 1, 299 * 1024}) {
+                            if (!fw::WriteAll(device, bytes.mid(at, size)))
+                                return fw::Status(fw::Error::fileError());
+                            at += size;
+                        }
+                        return fw::WriteAll(device, bytes.mid(at));
+                    }).ok());
+        EXPECT_TRUE(sync.Finish().ok());
+    }
+    EXPECT_EQ(contents(), bytes);
+}
+
 TEST_F(WholeFileWrite, DeferringNestsAndWritesThroughALink) {
     const QString link = dir.filePath("link.dat");
     ASSERT_TRUE(QFile::link(path, link));

@@ -660,6 +660,37 @@ TEST_F(BatchTest, AFullDiskLeavesNoBatchFilesAndNoSuccess) {
     EXPECT_TRUE(text.endsWith(QString::fromLatin1(qx::msg::kAndMoreFiles).arg(14)));
 }
 
+TEST_F(BatchTest, ADiskFullInsideAnIndexShowsTheMessageOfTheFieldItStopped) {
+    // The section files are short enough to be written whole; the index stops at the limit.
+    struct Case {
+        rlim_t sizeLimit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {300, qx::msg::kErrorSavingHeading}, // inside the page settings block
+        {760, qx::msg::kErrorSavingIndex},   // inside a section record
+    };
+    auto doc = MakeTest("MATH.IDX", {{0, 5, "Essays", ".001", kFive},
+                                     {0, 5, "More", ".002", kFive},
+                                     {0, 5, "Last", ".003", kFive}});
+    ASSERT_TRUE(doc);
+    const QStringList before = Entries();
+    for (const Case& c : cases) {
+        m_sink.clear();
+        Outcome outcome;
+        {
+            ScopedFileSizeLimit limit(c.sizeLimit);
+            outcome = Generate(*doc, 2, {1, 1, 1});
+        }
+        EXPECT_EQ(m_sink.texts(), (QStringList{Text(c.message), Text(c.message)})) << c.sizeLimit;
+        ASSERT_EQ(outcome.failures.size(), 2u) << c.sizeLimit;
+        EXPECT_EQ(outcome.failures[0].path, path("batch01.idx")) << c.sizeLimit;
+        EXPECT_EQ(outcome.failures[1].path, path("batch02.idx")) << c.sizeLimit;
+        EXPECT_TRUE(outcome.written.isEmpty()) << c.sizeLimit;
+        EXPECT_EQ(Entries(), before) << c.sizeLimit;
+    }
+}
+
 // A file that cannot be removed, as a busy or immutable one would be.
 class StuckFileGenerator : public CBatchGenerator {
 public:

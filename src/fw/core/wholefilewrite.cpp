@@ -8,10 +8,13 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,12 +69,13 @@ public:
             ::unlink(m_name.constData());
     }
 
-    // Like a save file, refuses a folder and a target it could not write.
-    Status Create(const QByteArray& target) {
-        struct stat st {};
+    // Like a save file, refuses a folder and a target it could not write. found is what
+    // stands at target (no link), none when nothing does.
+    Status Create(const QByteArray& target, const std::optional<struct stat>& found) {
         mode_t mode = 0666;
-        const bool exists = ::stat(target.constData(), &st) == 0;
+        const bool exists = found.has_value();
         if (exists) {
+            const struct stat& st = *found;
             if (S_ISDIR(st.st_mode))
                 return ErrnoError(EISDIR);
             if (::access(target.constData(), W_OK) != 0)
@@ -115,22 +119,114 @@ private:
     int m_fd = -1;
 };
 
-WriteOutcome WriteDeferred(const QString& path, const std::function<Status(QIODevice&)>& write,
-                           DeferredSync& sync) {
-    const QByteArray target = QFile::encodeName(path);
+// Every write of a deferred writer, held and handed to the file a block at a time, with
+// where each write ended: the disk may refuse bytes only once the writer has been told
+// they were taken, so the write they belonged to is found again.
+class HeldWrites : public QIODevice {
+public:
+    explicit HeldWrites(int fd) : m_fd(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+
+    // Hands on what is held; false once the file refused bytes (errno kept in refusal()).
+    bool Flush() {
+        if (m_refusal == 0 && !m_held.isEmpty())
+            Pass(m_held.constData(), m_held.size());
+        m_held.resize(0);
+        return m_refusal == 0;
+    }
+    int refusal() const { return m_refusal; }
+    // The index of the first write whose bytes the file did not take whole.
+    std::size_t RefusedWrite() const {
+        return std::size_t(std::upper_bound(m_ends.begin(), m_ends.end(), m_taken) -
+                           m_ends.begin());
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        m_ends.push_back(m_ends.empty() ? size : m_ends.back() + size);
+        if (m_refusal != 0)
+            return size;
+        if (m_held.isEmpty() && size >= kBlock) {
+            Pass(data, size);
+        } else {
+            m_held.append(data, size);
+            if (m_held.size() >= kBlock)
+                Flush();
+        }
+        return size;
+    }
+
+private:
+    void Pass(const char* data, qint64 size) {
+        for (qint64 done = 0; done < size;) {
+            const ssize_t w = ::write(m_fd, data + done, std::size_t(size - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0) {
+                m_refusal = w < 0 ? errno : ENOSPC;
+                return;
+            }
+            done += w;
+            m_taken += w;
+        }
+    }
+
+    static constexpr qint64 kBlock = 256 * 1024;
+    const int m_fd;
+    QByteArray m_held;
+    std::vector<qint64> m_ends; // after each write, the bytes written in all
+    qint64 m_taken = 0;         // bytes the file took
+    int m_refusal = 0;          // errno of the write the file refused
+};
+
+// The writes of a writer run again: the first `taken` go through, the next one fails as the
+// file's did, and so does every one after it.
+class RefusingDevice : public QIODevice {
+public:
+    RefusingDevice(std::size_t taken, int error) : m_taken(taken) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        setErrorString(qt_error_string(error)); // the words a file device would give
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override {
+        if (m_taken == 0)
+            return -1;
+        --m_taken;
+        return size;
+    }
+
+private:
+    std::size_t m_taken;
+};
+
+// The writer's status through a whole-write device on target.
+Status WriteThrough(QIODevice& target, const std::function<Status(QIODevice&)>& write) {
+    WholeWriteDevice device(target);
+    Status written = write(device);
+    if (written && device.failed())
+        written = Error::fileError(device.errorString());
+    return written;
+}
+
+WriteOutcome WriteDeferred(const QString& path, const QByteArray& target,
+                           const std::optional<struct stat>& found,
+                           const std::function<Status(QIODevice&)>& write, DeferredSync& sync) {
     TemporaryFile temp;
-    if (Status created = temp.Create(target); !created)
+    if (Status created = temp.Create(target, found); !created)
         return {WriteStep::Open, created.error()};
-    Status written;
-    {
-        QFile file;
-        if (!file.open(temp.Fd(), QIODevice::WriteOnly | QIODevice::Unbuffered,
-                       QFileDevice::DontCloseHandle))
-            return {WriteStep::Open, Error::fileError(file.errorString())};
-        WholeWriteDevice device(file);
-        written = write(device);
-        if (written && device.failed())
-            written = Error::fileError(device.errorString());
+    HeldWrites held(temp.Fd());
+    Status written = WriteThrough(held, write);
+    if (!held.Flush()) {
+        // The writer learns of the refusal at the write the file refused, as if each write
+        // had gone to the file at once, so it fails and reports at the same field.
+        RefusingDevice refusing(held.RefusedWrite(), held.refusal());
+        written = WriteThrough(refusing, write);
+        if (written)
+            written = Error::fileError(refusing.errorString());
     }
     if (!written)
         return {WriteStep::Write, written.error()};
@@ -145,8 +241,16 @@ WriteOutcome WriteDeferred(const QString& path, const std::function<Status(QIODe
 } // namespace
 
 WriteOutcome WriteWholeFile(const QString& path, const std::function<Status(QIODevice&)>& write) {
-    if (DeferredSync* sync = DeferredSync::Active(); sync && !QFileInfo(path).isSymLink())
-        return WriteDeferred(path, write, *sync);
+    if (DeferredSync* sync = DeferredSync::Active()) {
+        // One look at the path tells a link (written through as without deferring) from a
+        // file to replace or nothing at all.
+        const QByteArray target = QFile::encodeName(path);
+        struct stat st {};
+        const bool exists = ::lstat(target.constData(), &st) == 0;
+        if (!exists || !S_ISLNK(st.st_mode))
+            return WriteDeferred(path, target, exists ? std::optional(st) : std::nullopt, write,
+                                 *sync);
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {WriteStep::Open, Error::fileError(file.errorString())};

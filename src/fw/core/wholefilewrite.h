@@ -35,7 +35,10 @@ struct WriteOutcome {
 // commit worked; otherwise it is removed and the old file is whole. A write to that device
 // that the disk does not take whole fails, and the failure stands even when write ignores
 // it. The file is flushed to the disk before it replaces path, unless a DeferredSync is
-// active. Creates no folder.
+// active. Creates no folder. While a DeferredSync is active the writes are held and reach
+// the file a block at a time; should the file refuse some, write is called once more on a
+// device that fails at the write the file refused, so it fails and reports where it would
+// have: write must make the same writes each time and show nothing unless one fails.
 WriteOutcome WriteWholeFile(const QString& path, const std::function<Status(QIODevice&)>& write);
 
 // WriteWholeFile of the given bytes.
