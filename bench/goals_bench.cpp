@@ -340,18 +340,30 @@ void BM_GoalBatch(benchmark::State& state) {
     for (const auto& file : files)
         sources << file.first;
     PlainCopy(sources, copies.path());
-    double ours = 0, floor = 0;
-    for (auto _ : state) {
+    // Both sides start from files on the disk: neither flushes what the setup left, and
+    // each goes first every other time, so neither pays the other's leftover work (the
+    // discards of deleted blocks come with a later flush).
+    ::sync();
+    const auto floorRun = [&] {
         const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(generator.GenerateBatch(tests, counts, true, true));
-        const auto t1 = Clock::now();
         RemoveFiles(copies.path());
         PlainCopy(sources, copies.path());
         ::sync();
-        const auto t2 = Clock::now();
-        ours += Seconds(t0, t1);
-        floor += Seconds(t1, t2);
-        state.SetIterationTime(Seconds(t0, t1));
+        return Seconds(t0, Clock::now());
+    };
+    double ours = 0, floor = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        const bool floorFirst = turn++ % 2 == 1;
+        if (floorFirst)
+            floor += floorRun();
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(generator.GenerateBatch(tests, counts, true, true));
+        const double program = Seconds(t0, Clock::now());
+        if (!floorFirst)
+            floor += floorRun();
+        ours += program;
+        state.SetIterationTime(program);
     }
     state.counters["ratio_to_rm_cp_sync"] = ours / floor;
     state.counters["files"] = double(files.size());
@@ -363,7 +375,7 @@ BENCHMARK(BM_GoalBatch)
     ->ArgNames({"questions", "tests"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(10);
 
 void BM_GoalLayoutOnQt(benchmark::State& state) {
     Fixture& f = FixtureOf(int(state.range(0)));
