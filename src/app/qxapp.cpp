@@ -52,6 +52,9 @@
 #include <QTimer>
 #include <QWhatsThis>
 
+#include <future>
+#include <utility>
+
 // The window layer answers some commands itself; the menus must name the same numbers.
 static_assert(fw::cmd::kFileClose == qx::cmd::kFileClose &&
               fw::cmd::kFileSave == qx::cmd::kFileSave &&
@@ -200,19 +203,24 @@ void CQxApp::CreateDocTemplates() {
     tests->setIcon(QIcon(text(qx::res::kIconTest)));
     tests->onPathSet = [this](const QString& path) { AddToRecentFileList(path); };
     m_templates.push_back(std::move(tests));
+    const QIcon sectionIcon(text(qx::res::kIconSection)); // read once, shared by every type
     for (int type = 0; type < kSectionTypeCount; ++type) {
         auto sections = std::make_unique<fw::MdiDocTemplate>(
             qx::res::kMenuSection, text(qx::msg::kSectionFilterName),
             text(qx::msg::kSectionFilterExt),
             [type]() -> std::unique_ptr<fw::Document> { return CSectionDoc::Create(type, {}); },
             [type, &reg](fw::Document&) { return MakeSectionView(type, reg); });
-        sections->setIcon(QIcon(text(qx::res::kIconSection)));
+        sections->setIcon(sectionIcon);
         m_templates.push_back(std::move(sections));
     }
 }
 
 bool CQxApp::InitInstance() {
     // Hosting controls and 3-D controls need no switching on here.
+    // The splash shows when no file was named; its picture is read meanwhile.
+    std::future<QImage> logo;
+    if (m_options.arguments.isEmpty())
+        logo = CSplashDlg::ReadLogo();
     m_recentFiles.ReadList(m_profile);
     m_registry->add(qx::res::kCommands);
 
@@ -247,7 +255,7 @@ bool CQxApp::InitInstance() {
 
     if (!m_pMainWnd->isMinimized() && m_options.arguments.isEmpty()) {
         m_splash = std::make_unique<CSplashDlg>(m_pMainWnd.get());
-        if (m_splash->Create()) {
+        if (m_splash->Create(std::move(logo))) {
             m_splash->show();
             m_splash->repaint();
             m_idleTimer->start();

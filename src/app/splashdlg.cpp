@@ -6,6 +6,7 @@
 #include "dialogs.h"
 #include "toolbar.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -17,7 +18,14 @@ CSplashDlg::CSplashDlg(QWidget* parent)
 
 CSplashDlg::~CSplashDlg() = default;
 
-bool CSplashDlg::Create() {
+std::future<QImage> CSplashDlg::ReadLogo() {
+    // What a pixmap does when it loads a file, the screen's part (the pixmap) left to Create.
+    return std::async(std::launch::async, [] {
+        return QImageReader(QString::fromLatin1(qx::res::kSplashLogo)).read();
+    });
+}
+
+bool CSplashDlg::Create(std::future<QImage> logo) {
     const fw::DialogUnits units = fw::DialogBuilder::build(
         this, qx::res::kSplashDialog, [](const fw::ControlTemplate& c, QWidget* host) -> QWidget* {
             if (c.id == qx::res::kIdSplashIcon)
@@ -42,7 +50,8 @@ bool CSplashDlg::Create() {
     m_staticTitle->setText(QString::fromLatin1(qx::res::kSplashControls[2].text));
     m_staticTitle->adjustSize(); // the larger font needs more height than the template gives
 
-    m_logo = QPixmap(QString::fromLatin1(qx::res::kSplashLogo));
+    m_logo = logo.valid() ? QPixmap::fromImage(logo.get())
+                          : QPixmap(QString::fromLatin1(qx::res::kSplashLogo));
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
+#include <future>
 #include <memory>
 
 class CIconButton;
@@ -18,8 +20,12 @@ public:
     explicit CSplashDlg(QWidget* parent = nullptr);
     ~CSplashDlg() override;
 
-    // Made from the splash template; false when the window could not be made.
-    bool Create();
+    // The logo picture read on a thread of its own, so that reading it overlaps the rest of
+    // the start; hand the result to Create.
+    static std::future<QImage> ReadLogo();
+    // Made from the splash template; false when the window could not be made. The logo is
+    // the one ReadLogo gave, or read here when none is given.
+    bool Create(std::future<QImage> logo = {});
 
     QLabel* titleLabel() const { return m_staticTitle; }
     CIconButton* iconButton() const { return m_btnIcon; }

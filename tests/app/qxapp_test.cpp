@@ -108,6 +108,18 @@ TEST(Splash, TheLogoIsShownWhole) {
     }
 }
 
+// The logo read ahead on its own thread is the picture read in place, pixel for pixel.
+TEST(Splash, TheLogoReadAheadIsTheLogoReadInPlace) {
+    CSplashDlg inPlace;
+    ASSERT_TRUE(inPlace.Create());
+    CSplashDlg ahead;
+    ASSERT_TRUE(ahead.Create(CSplashDlg::ReadLogo()));
+    ASSERT_FALSE(inPlace.logo().isNull());
+    EXPECT_EQ(ahead.logo().size(), inPlace.logo().size());
+    EXPECT_EQ(ahead.logo().toImage(), inPlace.logo().toImage());
+    EXPECT_EQ(ahead.grab().toImage(), inPlace.grab().toImage());
+}
+
 TEST(RecentFileList, NewestFirstEachPathOnceAtMostFour) {
     CRecentFileList list(4);
     for (const char* p : {"/a.idx", "/b.idx", "/c.idx", "/a.idx", "/d.idx", "/e.idx"})
