@@ -15,7 +15,8 @@
 // print, batch and the editors' commands from 100 (1,000) to 100,000 questions, with the
 // exponent of a log-log fit of time against questions printed at the end (<= 1.1).
 // Run by hand: ./build/bench/goals_bench (several minutes; --benchmark_filter to pick).
-// Goal/StartUp runs under a display: DISPLAY=:N QT_QPA_PLATFORM=xcb ./build/bench/goals_bench.
+// Goal/StartUp runs under X: the display in DISPLAY, else an Xvfb of its own, else offscreen
+// (its label says which); a QT_QPA_PLATFORM given is used as it stands.
 #include "goals/growth.h"
 #include "support/benchtest.h"
 
@@ -40,6 +41,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -53,6 +55,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -534,9 +537,72 @@ BENCHMARK(BM_GoalPeakMemory)
 // Start-up: the program (startup_bench's child) against a minimal Qt program (emptywindow),
 // both beside this one.
 
-double TimeStart(const QString& program, const QStringList& arguments) {
+// Whether QT_QPA_PLATFORM was given when this program started (main sets offscreen else).
+bool g_platformGiven = false;
+
+// The display the start-up runs on, as the goal is stated: one given (DISPLAY), else an Xvfb
+// of its own on a display it picks, else none (offscreen), which the row's label says.
+class StartUpDisplay {
+public:
+    StartUpDisplay() {
+        m_environment = QProcessEnvironment::systemEnvironment();
+        if (g_platformGiven) {
+            m_label = "QT_QPA_PLATFORM=" + qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+            return;
+        }
+        if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+            Use(qEnvironmentVariable("DISPLAY"), "given display");
+            return;
+        }
+        // -displayfd: Xvfb takes a free display itself and names it once it accepts clients.
+        m_xvfb.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QByteArray number;
+        if (m_xvfb.waitForStarted(5000))
+            while (!number.contains('\n') && m_xvfb.waitForReadyRead(10000))
+                number += m_xvfb.readAllStandardOutput();
+        if (number.trimmed().isEmpty()) {
+            Stop();
+            m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            m_label = "offscreen: no display and no Xvfb";
+            return;
+        }
+        Use(u':' + QString::fromLatin1(number.trimmed()), "own Xvfb");
+    }
+    ~StartUpDisplay() { Stop(); }
+    StartUpDisplay(const StartUpDisplay&) = delete;
+    StartUpDisplay& operator=(const StartUpDisplay&) = delete;
+
+    const QProcessEnvironment& environment() const { return m_environment; }
+    const std::string& label() const { return m_label; }
+
+private:
+    void Use(const QString& display, const char* what) {
+        m_environment.insert(QStringLiteral("DISPLAY"), display);
+        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_label = std::string("xcb on ") + what + ' ' + display.toStdString();
+    }
+    void Stop() {
+        if (m_xvfb.state() == QProcess::NotRunning)
+            return;
+        m_xvfb.terminate();
+        if (!m_xvfb.waitForFinished(5000))
+            m_xvfb.kill();
+        m_xvfb.waitForFinished(5000);
+    }
+
+    QProcess m_xvfb;
+    QProcessEnvironment m_environment;
+    std::string m_label;
+};
+
+double TimeStart(const QString& program, const QStringList& arguments,
+                 const QProcessEnvironment& environment) {
     const auto t0 = Clock::now();
     QProcess child;
+    child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationDirPath() + u'/' + program, arguments);
     child.waitForFinished(60000);
     return Seconds(t0, Clock::now());
@@ -544,21 +610,30 @@ double TimeStart(const QString& program, const QStringList& arguments) {
 
 void BM_GoalStartUp(benchmark::State& state) {
     QTemporaryDir config;
-    qputenv("QUENDRIX_CONFIG_DIR", config.path().toLocal8Bit());
+    const StartUpDisplay display;
+    QProcessEnvironment environment = display.environment();
+    environment.insert(QStringLiteral("QUENDRIX_CONFIG_DIR"), config.path());
     double ours = 0, empty = 0;
+    int turn = 0;
     for (auto _ : state) {
-        const double program = TimeStart("startup_bench", {"--start=program"});
+        // Each goes first every other time, so neither always meets the other's leftovers.
+        const bool emptyFirst = turn++ % 2 == 1;
+        if (emptyFirst)
+            empty += TimeStart("emptywindow", {}, environment);
+        const double program = TimeStart("startup_bench", {"--start=program"}, environment);
         ours += program;
-        empty += TimeStart("emptywindow", {});
+        if (!emptyFirst)
+            empty += TimeStart("emptywindow", {}, environment);
         state.SetIterationTime(program);
     }
     state.counters["ratio_to_empty_window"] = ours / empty;
+    state.SetLabel(display.label());
 }
 BENCHMARK(BM_GoalStartUp)
     ->Name("Goal/StartUp")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
+    ->Iterations(30);
 
 // ---------------------------------------------------------------------------------------
 // Growth: seconds per run against questions, one series per operation.
@@ -657,7 +732,8 @@ std::map<std::string, std::map<int, double>>& Growth() {
 } // namespace goals
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    g_platformGiven = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!g_platformGiven)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     for (int i = 1; i < argc; ++i) {
