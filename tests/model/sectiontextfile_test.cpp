@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <climits>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace sectiontest;
@@ -54,6 +57,15 @@ std::vector<GoldenCase> GoldenCases() {
          {{"[~ANSWER~]", "Red", "Green " + kEuro, "", "", "", "0"},
           {"Grass", "", "", "", "", "", "1"}}},
     };
+}
+
+// A text of exactly the longest line a reader takes, pattern repeated; each character of
+// pattern must be one byte in the file.
+QString Longest(const QString& pattern) {
+    return pattern.repeated(fw::limits::kTextLine / pattern.size() + 1).left(fw::limits::kTextLine);
+}
+QByteArray LongestBytes(const QByteArray& pattern) {
+    return pattern.repeated(fw::limits::kTextLine / pattern.size() + 1).left(fw::limits::kTextLine);
 }
 
 using SectionFileTest = SectionFixture;
@@ -252,6 +264,116 @@ TEST(SectionTextFileRead, ACrInsideALineIsReadAsTheBlankASaveWrites) {
     ASSERT_TRUE(result.status.ok());
     ASSERT_EQ(result.records.size(), 1u);
     EXPECT_EQ(result.records[0], (QStringList{"a b", "c ", " d", ""}));
+}
+
+// What a save writes for every kind of field a question made in the editors can hold:
+// empty texts, characters of the code page's upper half and characters it lacks (one '?'
+// for a surrogate pair, one for a lone surrogate), line breaks, markup, the longest line,
+// and answer indexes, numbers and True/False codes of every kind, ends of the range too.
+TEST_F(SectionFileTest, EachTypeWritesEveryKindOfField) {
+    const QString mixed = QString::fromUtf8("caf\u00e9 \u20ac\u2122\u0178 \u0081\u0080\u03a9 "
+                                            "\U0001F600 \t\u00a0\u00ff") +
+                          QChar(0xD800) + u'x';
+    const QByteArray mixedBytes("caf\xe9 \x80\x99\x9f \x81?"
+                                "? ? \t\xa0\xff?x");
+    const QString longest = Longest(QString::fromUtf8("{!b!}Caf\u00e9 \u20ac a longer run of plain "
+                                                      "text to cross a block;"));
+    const QByteArray longestBytes =
+        LongestBytes("{!b!}Caf\xe9 \x80 a longer run of plain text to cross a block;");
+    const QString markup = QStringLiteral("{~PIC.BMP:;100~}Which {!b!}one{!e!} is H{!s!}2{!e!}O?");
+    const QByteArray markupBytes = "{~PIC.BMP:;100~}Which {!b!}one{!e!} is H{!s!}2{!e!}O?";
+    const QString breaks = QStringLiteral("two\r\nlines\rand\n");
+    const QByteArray breaksBytes = "two  lines and ";
+    const CMultQuestion::Choices choices = {mixed, QString(), markup, longest, breaks};
+    const std::vector<QByteArray> choiceBytes = {mixedBytes, "", markupBytes, longestBytes,
+                                                 breaksBytes};
+    const auto record = [](std::vector<QByteArray> lines, const std::vector<QByteArray>& more) {
+        lines.insert(lines.end(), more.begin(), more.end());
+        return lines;
+    };
+    const struct {
+        std::function<std::unique_ptr<CSectionDoc>(const QString&)> make;
+        std::vector<QByteArray> lines;
+    } cases[] = {
+        {[&](const QString& file) {
+             auto doc = std::make_unique<CEssayDoc>(file);
+             doc->AddQuestion(mixed, QString());
+             doc->AddQuestion(markup, longest);
+             doc->AddQuestion(QString(), breaks);
+             return doc;
+         },
+         {mixedBytes, "", markupBytes, longestBytes, "", breaksBytes}},
+        {[&](const QString& file) {
+             auto doc = std::make_unique<CMultDoc>(file);
+             for (const int answer : {0, 4, 7, -1, INT_MIN, INT_MAX})
+                 doc->AddQuestion(answer % 2 ? markup : mixed, choices, answer);
+             doc->AddQuestion(QString(), {}, 2);
+             return doc;
+         },
+         [&] {
+             std::vector<QByteArray> lines;
+             for (const char* answer : {"0", "4", "7", "-1", "-2147483648", "2147483647"}) {
+                 lines.push_back(QByteArray(answer).toInt() % 2 ? markupBytes : mixedBytes);
+                 lines = record(lines, choiceBytes);
+                 lines.push_back(answer);
+             }
+             return record(lines, {"", "", "", "", "", "", "2"});
+         }()},
+        {[&](const QString& file) {
+             auto doc = std::make_unique<CMatchDoc>(file);
+             doc->AddQuestion(mixed, markup, 851400000);
+             doc->AddQuestion(QString(), longest, INT_MIN);
+             doc->AddQuestion(breaks, QString(), INT_MAX);
+             doc->AddQuestion(QStringLiteral("Term"), QStringLiteral("Meaning"), 0);
+             doc->AddQuestion(QString(), QString(), -5);
+             return doc;
+         },
+         {mixedBytes, markupBytes, "851400000", "", longestBytes, "-2147483648", breaksBytes, "",
+          "2147483647", "Term", "Meaning", "0", "", "", "-5"}},
+        {[&](const QString& file) {
+             auto doc = std::make_unique<CTfDoc>(file);
+             for (const char* code : {"1 ", "1", "0 ", "0", "", "T", "11"})
+                 doc->AddQuestion(code[0] == '1' ? mixed : markup, QString::fromLatin1(code));
+             doc->AddQuestion(longest, QStringLiteral("1"));
+             doc->AddQuestion(breaks, QStringLiteral("0"));
+             return doc;
+         },
+         {mixedBytes, "1", mixedBytes, "1", markupBytes, "0", markupBytes, "0", markupBytes, "0",
+          markupBytes, "0", mixedBytes, "0", longestBytes, "1", breaksBytes, "0"}},
+        {[&](const QString& file) {
+             auto doc = std::make_unique<CIdentDoc>(file);
+             doc->AddQuestion(markup, mixed);
+             doc->AddQuestion(longest, QString());
+             doc->AddQuestion(QString(), breaks);
+             return doc;
+         },
+         {markupBytes, mixedBytes, longestBytes, "", "", breaksBytes}},
+        {[&](const QString& file) {
+             auto doc = std::make_unique<CGroupDoc>(file);
+             doc->AddQuestion(QStringLiteral("[~ANSWER~]"), choices, 0);
+             doc->AddQuestion(markup, {}, 3);
+             doc->AddQuestion(mixed, {}, -1);
+             doc->AddQuestion(QStringLiteral("[~ANSWER~] second group"), {}, INT_MAX);
+             doc->AddQuestion(longest, choices, INT_MIN);
+             return doc;
+         },
+         record(record({"[~ANSWER~]"}, choiceBytes),
+                {"0",          markupBytes,  "",           "",
+                 "",           "",           "",           "3",
+                 mixedBytes,   "",           "",           "",
+                 "",           "",           "-1",         "[~ANSWER~] second group",
+                 "",           "",           "",           "",
+                 "",           "2147483647", longestBytes, mixedBytes,
+                 "",           markupBytes,  longestBytes, breaksBytes,
+                 "-2147483648"})},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<CSectionDoc> doc = c.make(path());
+        SCOPED_TRACE(testing::Message() << "type " << doc->SectionType());
+        ASSERT_TRUE(doc->SaveFile());
+        EXPECT_EQ(ReadFile(path()), JoinLines(c.lines));
+    }
+    EXPECT_TRUE(m_sink.empty());
 }
 
 // The encoding of whole files is each line's text with its CR and LF made blanks, encoded
