@@ -1,5 +1,6 @@
 #include "model/choicequestion.h"
 
+#include "model/recordlines.h"
 #include "fw/core/ctext.h"
 
 CChoiceQuestion::CChoiceQuestion(QString text, Choices choices, QStringView answerIndex)
@@ -19,9 +20,5 @@ void CChoiceQuestion::SetQuestion(const QString& text, const Choices& choices, i
 }
 
 QStringList CChoiceQuestion::ToLines() const {
-    QStringList lines{m_strText};
-    for (const QString& choice : m_strChoices)
-        lines.append(choice);
-    lines.append(QString::number(m_nAnswer));
-    return lines;
+    return RecordLines::Of(*this);
 }

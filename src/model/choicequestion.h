@@ -21,7 +21,15 @@ public:
     void GetQuestion(QString& text, Choices& choices, int& answer) const;
     void SetQuestion(const QString& text, const Choices& choices, int answer);
 
+    // A record's lines, and the same handed to out field by field in file order (a
+    // SectionLineWriter or RecordLines): out.Line for a text, out.Number for a number.
     QStringList ToLines() const;
+    template <class Out> void WriteRecord(Out& out) const {
+        out.Line(m_strText);
+        for (const QString& choice : m_strChoices)
+            out.Line(choice);
+        out.Number(m_nAnswer);
+    }
 
     QString m_strText;
     Choices m_strChoices;

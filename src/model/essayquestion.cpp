@@ -1,5 +1,6 @@
 #include "model/essayquestion.h"
 
+#include "model/recordlines.h"
 #include "fw/core/ctext.h"
 
 CEssayQuestion::CEssayQuestion(QString text, QString answer)
@@ -24,5 +25,5 @@ std::unique_ptr<CEssayQuestion> CEssayQuestion::FromLines(const QStringList& lin
 }
 
 QStringList CEssayQuestion::ToLines() const {
-    return {m_strText, m_strAnswer};
+    return RecordLines::Of(*this);
 }

@@ -1,5 +1,6 @@
 #include "model/identquestion.h"
 
+#include "model/recordlines.h"
 #include "fw/core/ctext.h"
 
 CIdentQuestion::CIdentQuestion(QString question, QString answer)
@@ -24,5 +25,5 @@ std::unique_ptr<CIdentQuestion> CIdentQuestion::FromLines(const QStringList& lin
 }
 
 QStringList CIdentQuestion::ToLines() const {
-    return {m_strQuestion, m_strAnswer};
+    return RecordLines::Of(*this);
 }

@@ -23,6 +23,12 @@ public:
     // A question from one record's lines (kLineCount of them), and back.
     static std::unique_ptr<CIdentQuestion> FromLines(const QStringList& lines);
     QStringList ToLines() const;
+    // Hands its record to out field by field in file order (a SectionLineWriter or
+    // RecordLines): out.Line for a text, out.Number for a number.
+    template <class Out> void WriteRecord(Out& out) const {
+        out.Line(m_strQuestion);
+        out.Line(m_strAnswer);
+    }
 
     QString m_strQuestion;
     QString m_strAnswer;

@@ -1,5 +1,6 @@
 #include "model/matchquestion.h"
 
+#include "model/recordlines.h"
 #include "fw/core/ctext.h"
 
 CMatchQuestion::CMatchQuestion(QString question, QString answer, int number)
@@ -26,5 +27,5 @@ std::unique_ptr<CMatchQuestion> CMatchQuestion::FromLines(const QStringList& lin
 }
 
 QStringList CMatchQuestion::ToLines() const {
-    return {m_strQuestion, m_strAnswer, QString::number(m_nNumber)};
+    return RecordLines::Of(*this);
 }

@@ -25,6 +25,13 @@ public:
     // it), and back.
     static std::unique_ptr<CMatchQuestion> FromLines(const QStringList& lines);
     QStringList ToLines() const;
+    // Hands its record to out field by field in file order (a SectionLineWriter or
+    // RecordLines): out.Line for a text, out.Number for a number.
+    template <class Out> void WriteRecord(Out& out) const {
+        out.Line(m_strQuestion);
+        out.Line(m_strAnswer);
+        out.Number(m_nNumber);
+    }
 
     QString m_strQuestion;
     QString m_strAnswer;

@@ -6,21 +6,30 @@
 
 #include <QIODevice>
 
-SectionLineWriter::SectionLineWriter(QIODevice& device) : m_device(device) {
-    m_block.reserve(kBlock);
+#include <charconv>
+
+namespace {
+
+constexpr qsizetype kLineEnd = 2;
+
+// Writes the line end after the line's bytes at end; the line's bytes with it.
+qsizetype EndLine(char* begin, char* end) {
+    end[0] = '\r';
+    end[1] = '\n';
+    return end + kLineEnd - begin;
 }
+
+} // namespace
+
+SectionLineWriter::SectionLineWriter(QIODevice& device)
+    : m_device(device), m_block(kBlock + fw::limits::kTextLine + kLineEnd, Qt::Uninitialized),
+      m_end(m_block.data()) {}
 
 void SectionLineWriter::AppendLine(QStringView text, QByteArray& out) {
     const qsizetype at = out.size();
-    out.resize(at + text.size() + 2);
+    out.resize(at + text.size() + kLineEnd);
     char* const begin = out.data() + at;
-    char* const end = begin + fw::Cp1252::encodeTo(text, begin);
-    // Only a CR or LF of the text encodes to those bytes: each becomes a blank.
-    for (char* c = begin; c != end; ++c)
-        *c = (*c == '\r' || *c == '\n') ? ' ' : *c;
-    end[0] = '\r';
-    end[1] = '\n';
-    out.resize(end + 2 - out.data());
+    out.resize(at + EndLine(begin, begin + fw::Cp1252::encodeLineTo(text, begin)));
 }
 
 void SectionLineWriter::Line(QStringView text) {
@@ -31,25 +40,36 @@ void SectionLineWriter::Line(QStringView text) {
         m_status = fw::Error::fileError(QStringLiteral("line too long"));
         return;
     }
-    const qsizetype before = m_block.size();
-    AppendLine(text, m_block);
-    m_total += m_block.size() - before;
+    Wrote(EndLine(m_end, m_end + fw::Cp1252::encodeLineTo(text, m_end)));
+}
+
+void SectionLineWriter::Number(int number) {
+    if (!m_status)
+        return;
+    // Eleven characters at most, "-2147483648".
+    Wrote(EndLine(m_end, std::to_chars(m_end, m_end + 11, number).ptr));
+}
+
+void SectionLineWriter::Wrote(qsizetype bytes) {
+    m_end += bytes;
+    m_total += bytes;
     if (m_total > fw::limits::kSectionFile) {
         m_status = fw::Error::fileError(QStringLiteral("file too large"));
         return;
     }
-    if (m_block.size() >= kBlock)
+    if (m_end - m_block.constData() >= kBlock)
         Flush();
 }
 
 void SectionLineWriter::Flush() {
     if (m_status)
-        m_status = fw::WriteAll(m_device, m_block);
-    m_block.resize(0); // the capacity stays for the next block
+        m_status = fw::WriteAll(
+            m_device, QByteArray::fromRawData(m_block.constData(), m_end - m_block.constData()));
+    m_end = m_block.data();
 }
 
 fw::Status SectionLineWriter::Finish() {
-    if (!m_block.isEmpty())
+    if (m_end != m_block.constData())
         Flush();
     return m_status;
 }

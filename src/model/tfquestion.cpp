@@ -1,5 +1,6 @@
 #include "model/tfquestion.h"
 
+#include "model/recordlines.h"
 #include "fw/core/ctext.h"
 
 CTfQuestion::CTfQuestion(QString text, QString answerCode)
@@ -28,5 +29,5 @@ std::unique_ptr<CTfQuestion> CTfQuestion::FromLines(const QStringList& lines) {
 }
 
 QStringList CTfQuestion::ToLines() const {
-    return {m_strText, IsTrue() ? QStringLiteral("1") : QStringLiteral("0")};
+    return RecordLines::Of(*this);
 }

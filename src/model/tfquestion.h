@@ -30,6 +30,12 @@ public:
     // and back (the code written as "1" or "0").
     static std::unique_ptr<CTfQuestion> FromLines(const QStringList& lines);
     QStringList ToLines() const;
+    // Hands its record to out field by field in file order (a SectionLineWriter or
+    // RecordLines): out.Line for a text, out.Number for a number.
+    template <class Out> void WriteRecord(Out& out) const {
+        out.Line(m_strText);
+        out.Number(IsTrue() ? 1 : 0);
+    }
 
     QString m_strText;
     QString m_strAnswer;

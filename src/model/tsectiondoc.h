@@ -17,7 +17,8 @@
 // Q describes its record in the section file:
 //   static constexpr int kLineCount;                        lines per question
 //   static std::unique_ptr<Q> FromLines(const QStringList&); a question from kLineCount lines
-//   QStringList ToLines() const;                            its kLineCount lines
+//   template <class Out> void WriteRecord(Out&) const;      its kLineCount lines to
+//                                                           Out's Line(text), Number(n)
 // and is copyable. A type's document changes the blank question and the copy when its
 // type needs other values (NewBlankQuestion, CopyQuestion).
 template <class Q> class TSectionDoc : public CSectionDoc {
@@ -83,8 +84,7 @@ public:
         // Each record encoded as it is made, never the whole section held twice.
         return WriteLines([this](SectionLineWriter& out) {
             for (const std::unique_ptr<Q>& question : m_questions)
-                for (const QString& line : question->ToLines())
-                    out.Line(line);
+                question->WriteRecord(out);
         });
     }
 

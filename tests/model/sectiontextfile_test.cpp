@@ -379,13 +379,23 @@ TEST_F(SectionFileTest, EachTypeWritesEveryKindOfField) {
 // The encoding of whole files is each line's text with its CR and LF made blanks, encoded
 // by itself, then CR LF.
 TEST(SectionTextFileWrite, EncodeIsEachLineByItself) {
-    const std::vector<QStringList> records = {
+    std::vector<QStringList> records = {
         {"plain", "", "two\r\nlines", "\rcr first", "lf last\n"},
         {QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac \xce\xa9 \xf0\x9f\x98\x80"),
          QString(QChar(0xD800)) + "lone"},
         {QString(70000, u'x') + u'\n'},
         {},
     };
+    // Every UTF-16 unit; runs of ASCII of every length up to past two blocks, broken by a
+    // line break or a character of another kind.
+    QString every;
+    for (int c = 0; c <= 0xFFFF; ++c)
+        every += QChar(char16_t(c));
+    QStringList runs{every};
+    for (int run = 0; run < 70; ++run)
+        for (const char16_t other : {u'\r', u'\n', u'\u00e9', u'\u20ac', u'\u0080', u'\u03a9'})
+            runs << QString(run, u'a') + QChar(other) + QString(run % 37, u'b') + QChar(other);
+    records.push_back(runs);
     QByteArray expected;
     for (const QStringList& record : records) {
         for (QString text : record) {

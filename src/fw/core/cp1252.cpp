@@ -1,15 +1,78 @@
 #include "fw/core/cp1252.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 // 0x80..0x9F; the five undefined bytes map to the C1 control of the same value.
-const char16_t kHigh[32] = {
+constexpr char16_t kHigh[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// The byte of each character below U+0100: itself, except that of 0x80..0x9F only the five
+// the code page leaves undefined are; the other C1 controls have no byte.
+constexpr std::array<char, 256> LowBytes(bool lineBreakAsBlank) {
+    std::array<char, 256> bytes{};
+    for (int c = 0; c < 256; ++c)
+        bytes[size_t(c)] = char(c);
+    for (int c = 0x80; c < 0xA0; ++c)
+        if (kHigh[c - 0x80] != c)
+            bytes[size_t(c)] = '?';
+    if (lineBreakAsBlank)
+        bytes['\r'] = bytes['\n'] = ' ';
+    return bytes;
+}
+
+constexpr std::array<char, 256> kLowBytes = LowBytes(false);
+constexpr std::array<char, 256> kLineLowBytes = LowBytes(true);
+
+// Encodes whole blocks of kRun characters from src[i] on while they are ASCII, narrowed as
+// they stand (a line's CR and LF made blanks); stops at the first block that is not, with
+// i and dst at its start. A loop of a fixed count, which the compiler vectorizes.
+template <bool kLine, qsizetype kRun>
+void encodeAsciiBlocks(const char16_t* src, qsizetype n, qsizetype& i, char*& dst) {
+    for (; i + kRun <= n; i += kRun, dst += kRun) {
+        char16_t seen = 0;
+        for (qsizetype k = 0; k < kRun; ++k) {
+            const char16_t c = src[i + k];
+            seen |= c;
+            dst[k] = kLine && (c == u'\r' || c == u'\n') ? ' ' : static_cast<char>(c);
+        }
+        if (seen >= 0x80)
+            return;
+    }
+}
+
+template <bool kLine> qsizetype encodeText(QStringView text, char* out) {
+    const std::array<char, 256>& low = kLine ? kLineLowBytes : kLowBytes;
+    const qsizetype n = text.size();
+    const auto* src = reinterpret_cast<const char16_t*>(text.utf16());
+    char* dst = out;
+    qsizetype i = 0;
+    // Runs of ASCII, the bulk of any test, a block at a time, short runs too; the block that
+    // is not ASCII and what is left after the last block character by character.
+    constexpr qsizetype kRun = 32;
+    while (i < n) {
+        encodeAsciiBlocks<kLine, kRun>(src, n, i, dst);
+        encodeAsciiBlocks<kLine, 8>(src, n, i, dst);
+        for (const qsizetype stop = std::min(n, i + kRun); i < stop; ++i) {
+            const char16_t c = src[i];
+            if (c < 0x100) {
+                *dst++ = low[c];
+            } else if (QChar::isHighSurrogate(c) && i + 1 < n &&
+                       QChar::isLowSurrogate(src[i + 1])) {
+                *dst++ = '?';
+                ++i;
+            } else {
+                *dst++ = fw::Cp1252::encodeChar(c);
+            }
+        }
+    }
+    return dst - out;
+}
 
 } // namespace
 
@@ -53,42 +116,11 @@ void Cp1252::encodeAppend(QStringView text, QByteArray& out) {
 }
 
 qsizetype Cp1252::encodeTo(QStringView text, char* out) {
-    const qsizetype n = text.size();
-    const auto* src = reinterpret_cast<const char16_t*>(text.utf16());
-    char* const begin = out;
-    char* dst = begin;
-    qsizetype i = 0;
-    // Runs of ASCII, the bulk of any test, a block at a time: narrowed as they stand, kept
-    // when no character of the block needed more (a loop the compiler vectorizes); any
-    // other block is encoded character by character.
-    constexpr qsizetype kRun = 32;
-    while (i < n) {
-        if (i + kRun <= n) {
-            char16_t seen = 0;
-            for (qsizetype k = 0; k < kRun; ++k) {
-                seen |= src[i + k];
-                dst[k] = static_cast<char>(src[i + k]);
-            }
-            if (seen < 0x80) {
-                dst += kRun;
-                i += kRun;
-                continue;
-            }
-        }
-        for (const qsizetype stop = std::min(n, i + kRun); i < stop; ++i) {
-            const char16_t c = src[i];
-            if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-                *dst++ = static_cast<char>(c);
-            } else if (QChar::isHighSurrogate(c) && i + 1 < n &&
-                       QChar::isLowSurrogate(src[i + 1])) {
-                *dst++ = '?';
-                ++i;
-            } else {
-                *dst++ = encodeChar(c);
-            }
-        }
-    }
-    return dst - begin;
+    return encodeText<false>(text, out);
+}
+
+qsizetype Cp1252::encodeLineTo(QStringView text, char* out) {
+    return encodeText<true>(text, out);
 }
 
 } // namespace fw

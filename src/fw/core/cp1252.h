@@ -19,6 +19,8 @@ public:
     static void encodeAppend(QStringView text, QByteArray& out);
     // encode(text) written to out, which has room for text.size() bytes; the bytes written.
     static qsizetype encodeTo(QStringView text, char* out);
+    // encodeTo with every CR and LF written as a blank: text as one line of a text file.
+    static qsizetype encodeLineTo(QStringView text, char* out);
     static char encodeChar(char32_t c); // '?' when unmappable
 };
 
