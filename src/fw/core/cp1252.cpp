@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -31,18 +32,21 @@ constexpr std::array<char, 256> kLineLowBytes = LowBytes(true);
 
 // Encodes whole blocks of kRun characters from src[i] on while they are ASCII, narrowed as
 // they stand (a line's CR and LF made blanks); stops at the first block that is not, with
-// i and dst at its start. A loop of a fixed count, which the compiler vectorizes.
+// i and dst at its start. A loop of a fixed count into a local block, which the compiler
+// vectorizes: written straight to dst, which may alias src for all it knows, it would not.
 template <bool kLine, qsizetype kRun>
 void encodeAsciiBlocks(const char16_t* src, qsizetype n, qsizetype& i, char*& dst) {
     for (; i + kRun <= n; i += kRun, dst += kRun) {
         char16_t seen = 0;
+        char narrowed[kRun];
         for (qsizetype k = 0; k < kRun; ++k) {
             const char16_t c = src[i + k];
             seen |= c;
-            dst[k] = kLine && (c == u'\r' || c == u'\n') ? ' ' : static_cast<char>(c);
+            narrowed[k] = kLine && (c == u'\r' || c == u'\n') ? ' ' : static_cast<char>(c);
         }
         if (seen >= 0x80)
             return;
+        std::memcpy(dst, narrowed, kRun);
     }
 }
 
