@@ -23,7 +23,8 @@ inline constexpr int kIdQuestionsList = 133;
 inline constexpr int kIdQuestionsCheckDuplicates = 212;
 inline constexpr int kIdQuestionsTotal = 216;
 inline constexpr fw::ControlTemplate kQuestionsControls[] = {
-    {fw::ControlKind::ListBox, kIdQuestionsList, nullptr, 10, 10, 275, 140,
+    // An extended-selection list box of the dialog's own class.
+    {fw::ControlKind::Custom, kIdQuestionsList, nullptr, 10, 10, 275, 140,
      fw::style::kExtendedSel | fw::style::kVScroll},
     {fw::ControlKind::CheckBox, kIdQuestionsCheckDuplicates, "Check for Duplicates", 5, 160, 82,
      10},

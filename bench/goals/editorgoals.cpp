@@ -27,9 +27,9 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QItemSelectionModel>
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextCursor>
 
 #include <benchmark/benchmark.h>
@@ -254,17 +254,24 @@ QStringList Lines(int rows) {
     return lines;
 }
 
-// Seconds of each of `picks` Ctrl+clicks on rows spread over the list, as the list takes
-// them: the row toggled in the selection and made current.
-double TimePicks(QListWidget& list, int picks, int offset) {
-    const int rows = list.count();
-    QItemSelectionModel* selection = list.selectionModel();
-    const auto t0 = Clock::now();
+// Seconds of each of `picks` Ctrl+clicks on rows spread over the list, as the teacher
+// makes them: the row scrolled into sight (not timed), then Ctrl+clicked on the list and
+// what the click changed painted.
+double TimePicks(QAbstractItemView& list, int picks, int offset) {
+    const int rows = list.model()->rowCount();
+    QWidget* viewport = list.viewport();
+    Clock::duration spent{};
     for (int i = 0; i < picks; ++i) {
         const QModelIndex row = list.model()->index(int(qint64(i) * rows / picks) + offset, 0);
-        selection->setCurrentIndex(row, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+        list.scrollTo(row);
+        QApplication::processEvents();
+        const QPoint at = list.visualRect(row).center();
+        const auto t0 = Clock::now();
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, at);
+        QApplication::processEvents();
+        spent += Clock::now() - t0;
     }
-    return Seconds(t0, Clock::now()) / picks;
+    return std::chrono::duration<double>(spent).count() / picks;
 }
 
 void BM_GoalQuestionsDialog(benchmark::State& state) {
@@ -272,7 +279,7 @@ void BM_GoalQuestionsDialog(benchmark::State& state) {
     double few = 0, many = 0;
     for (auto _ : state) {
         const std::unique_ptr<CQuestionsDlg> dlg = QuestionsDialog(lines);
-        auto* list = dlg->control<QListWidget>(qx::res::kIdQuestionsList);
+        auto* list = dlg->control<QAbstractItemView>(qx::res::kIdQuestionsList);
         // 1,000 picks timed with 1,000 chosen; then 9,000 more; then 1,000 timed again.
         TimePicks(*list, 1000, 0);
         const double f = TimePicks(*list, 1000, 1);
@@ -324,7 +331,7 @@ void BM_GrowthQuestionsDialog(benchmark::State& state) {
     const QStringList lines = Lines(int(state.range(0)));
     TimeGrowth(state, "questions_dialog", [&](int n) {
         const std::unique_ptr<CQuestionsDlg> dlg = QuestionsDialog(lines);
-        auto* list = dlg->control<QListWidget>(qx::res::kIdQuestionsList);
+        auto* list = dlg->control<QAbstractItemView>(qx::res::kIdQuestionsList);
         return TimePicks(*list, n / 10, 0) * (n / 10);
     });
 }

@@ -40,6 +40,5 @@ protected:
 private:
     void OnSelchangeList();
 
-    qsizetype m_nListed = 0; // chosen lines, as "Total:" shows them
     QMetaObject::Connection m_selectionChanges;
 };

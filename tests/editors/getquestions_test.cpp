@@ -14,10 +14,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QItemSelectionModel>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -383,6 +384,22 @@ TEST(QuestionsDialog, NumbersOnlyLinesThatAreNoAnswerGroups) {
         (QStringList{"  1. a", "ANSWERS:   x", "  2. ANSWERS:", "  3. answers:   y", "  4. b"}));
 }
 
+// Clicks row of the shown dialog's list where it is shown (below the last row for -1).
+void ClickRow(CQuestionsDlg& dlg, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    auto* list = dlg.control<QAbstractItemView>(qx::res::kIdQuestionsList);
+    ASSERT_NE(list, nullptr);
+    QPoint at;
+    if (row < 0) {
+        const QRect last = list->visualRect(list->model()->index(list->model()->rowCount() - 1, 0));
+        at = QPoint(last.center().x(), last.bottom() + 10);
+    } else {
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        at = list->visualRect(index).center();
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, at);
+}
+
 TEST(QuestionsDialog, OkWithoutASelectionIsRefusedAnEmptyListIsNot) {
     fw::RecordingMessageSink messages;
     fw::ScopedMessageSink sink(messages);
@@ -390,13 +407,13 @@ TEST(QuestionsDialog, OkWithoutASelectionIsRefusedAnEmptyListIsNot) {
     CQuestionsDlg dlg;
     dlg.m_pList = &lines;
     dlg.m_strTypeName = "Ident";
-    dlg.ensureInitialized();
+    dlg.show();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Ident Questions"));
     EXPECT_EQ(dlg.control<QLineEdit>(qx::res::kIdQuestionsTotal)->text(), QStringLiteral("0"));
     dlg.accept();
     EXPECT_EQ(messages.texts(), QStringList{"You must select at least one question"});
     EXPECT_NE(dlg.result(), QDialog::Accepted);
-    dlg.control<QListWidget>(qx::res::kIdQuestionsList)->item(1)->setSelected(true);
+    ClickRow(dlg, 1);
     EXPECT_EQ(dlg.control<QLineEdit>(qx::res::kIdQuestionsTotal)->text(), QStringLiteral("1"));
     dlg.accept();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -411,39 +428,36 @@ TEST(QuestionsDialog, OkWithoutASelectionIsRefusedAnEmptyListIsNot) {
     EXPECT_EQ(empty.m_nSelCount, 0);
 }
 
-// What the list's own selection commands do to "Total:" and the chosen lines: Ctrl+click
-// adds and takes away single lines, Shift+click a run, Select All and clearing all of them.
+// What the list's selection gestures do to "Total:" and the chosen lines: Ctrl+click adds
+// and takes away single lines, Ctrl+Shift+click a run, Ctrl+A, a click and a click below
+// the lines.
 TEST(QuestionsDialog, TotalAndChosenLinesFollowEveryKindOfSelectionChange) {
     const QStringList lines = {"a", "b", "c", "d", "e", "f", "g", "h"};
     CQuestionsDlg dlg;
     dlg.m_pList = &lines;
-    dlg.ensureInitialized();
-    auto* list = dlg.control<QListWidget>(qx::res::kIdQuestionsList);
-    QItemSelectionModel* selection = list->selectionModel();
+    dlg.show();
+    auto* list = dlg.control<QAbstractItemView>(qx::res::kIdQuestionsList);
     const auto total = [&] { return dlg.control<QLineEdit>(qx::res::kIdQuestionsTotal)->text(); };
-    const auto toggle = [&](int row) {
-        selection->select(list->model()->index(row, 0),
-                          QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
-    };
+    const auto toggle = [&](int row) { ClickRow(dlg, row, Qt::ControlModifier); };
     for (int row : {6, 1, 3})
         toggle(row);
     EXPECT_EQ(total(), "3");
     toggle(1);
     EXPECT_EQ(total(), "2");
-    selection->select(QItemSelection(list->model()->index(2, 0), list->model()->index(5, 0)),
-                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    toggle(2);
+    ClickRow(dlg, 5, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(total(), "5"); // 2..6, the 3 and 6 already chosen counted once
     toggle(4);
     EXPECT_EQ(total(), "4");
     dlg.accept();
     EXPECT_EQ(dlg.m_nSelection, (std::vector<int>{2, 3, 5, 6}));
     EXPECT_EQ(dlg.m_nSelCount, 4);
-    list->selectAll();
+    dlg.show();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(total(), "8");
-    selection->select(list->model()->index(0, 0),
-                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ClickRow(dlg, 0);
     EXPECT_EQ(total(), "1");
-    list->clearSelection();
+    ClickRow(dlg, -1);
     EXPECT_EQ(total(), "0");
 }
 

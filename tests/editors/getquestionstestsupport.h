@@ -12,9 +12,11 @@
 #include "getquestionsdialogs.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -98,12 +100,18 @@ struct User {
         EXPECT_NE(questions, nullptr);
         questions->ensureInitialized();
         caption = questions->windowTitle();
-        auto* list = questions->control<QListWidget>(qx::res::kIdQuestionsList);
-        for (int i = 0; i < list->count(); ++i)
-            listedLines << list->item(i)->text();
+        auto* list = questions->control<QAbstractItemView>(qx::res::kIdQuestionsList);
+        const QAbstractItemModel* lines = list->model();
+        for (int i = 0; i < lines->rowCount(); ++i)
+            listedLines << lines->index(i, 0).data().toString();
+        questions->show(); // clicked where the rows are shown
         for (int row : rows) {
-            if (row < list->count())
-                list->item(row)->setSelected(true);
+            if (row >= lines->rowCount())
+                continue;
+            const QModelIndex index = lines->index(row, 0);
+            list->scrollTo(index);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualRect(index).center());
         }
         total = questions->control<QLineEdit>(qx::res::kIdQuestionsTotal)->text();
         Shot(dialog, "questions.png");

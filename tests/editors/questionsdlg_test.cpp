@@ -27,8 +27,8 @@ enum class Do { Click, CtrlClick, ShiftClick, CtrlShiftClick, RightClick, ClickB
 
 struct Step {
     Do what;
-    int row = 0;     // the row clicked, pressed on, or the key
-    int to = 0;      // Drag: the row the mouse is let go on
+    int row = 0; // the row clicked, pressed on, or the key
+    int to = 0;  // Drag: the row the mouse is let go on
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
@@ -165,26 +165,33 @@ TEST(QuestionsDialogGestures, TotalAndChosenRowsFollowTheMouseAndTheKeys) {
          {{Do::Click, 3}, Key(Qt::Key_End, Qt::ShiftModifier), Key(Qt::Key_Home)},
          {0}},
         {"ctrl+arrows move without choosing",
-         {{Do::CtrlClick, 1}, Key(Qt::Key_Down, Qt::ControlModifier),
-          Key(Qt::Key_Down, Qt::ControlModifier), Key(Qt::Key_Up, Qt::ControlModifier)},
+         {{Do::CtrlClick, 1},
+          Key(Qt::Key_Down, Qt::ControlModifier),
+          Key(Qt::Key_Down, Qt::ControlModifier),
+          Key(Qt::Key_Up, Qt::ControlModifier)},
          {1}},
         // The blank a space types also goes on to the next line that starts with one (a
         // numbered line), with the same command.
         {"ctrl+space toggles the line and the next numbered line",
-         {{Do::CtrlClick, 1}, Key(Qt::Key_Down, Qt::ControlModifier),
-          Key(Qt::Key_Down, Qt::ControlModifier), Key(Qt::Key_Space, Qt::ControlModifier)},
+         {{Do::CtrlClick, 1},
+          Key(Qt::Key_Down, Qt::ControlModifier),
+          Key(Qt::Key_Down, Qt::ControlModifier),
+          Key(Qt::Key_Space, Qt::ControlModifier)},
          {1, 3, 4}},
         {"ctrl+space passes over an answer group line",
          {{Do::CtrlClick, 4}, Key(Qt::Key_Space, Qt::ControlModifier)},
          {6}},
         {"space chooses the line, then the next numbered line alone",
-         {{Do::CtrlClick, 1}, Key(Qt::Key_Down, Qt::ControlModifier),
-          Key(Qt::Key_Down, Qt::ControlModifier), Key(Qt::Key_Space)},
+         {{Do::CtrlClick, 1},
+          Key(Qt::Key_Down, Qt::ControlModifier),
+          Key(Qt::Key_Down, Qt::ControlModifier),
+          Key(Qt::Key_Space)},
          {4}},
         {"a letter goes to the line it starts and chooses it alone",
          {{Do::CtrlClick, 1}, {Do::CtrlClick, 2}, Key(Qt::Key_A)},
          {5}},
-        {"ctrl+a chooses every line", {{Do::CtrlClick, 2}, Key(Qt::Key_A, Qt::ControlModifier)},
+        {"ctrl+a chooses every line",
+         {{Do::CtrlClick, 2}, Key(Qt::Key_A, Qt::ControlModifier)},
          {0, 1, 2, 3, 4, 5, 6, 7}},
         {"a click below the lines chooses none",
          {Key(Qt::Key_A, Qt::ControlModifier), {Do::ClickBelow}},
