@@ -312,6 +312,14 @@ QStringList TestFiles(const Fixture& f) {
     return paths;
 }
 
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 // ---------------------------------------------------------------------------------------
 // The goals
 
@@ -355,20 +363,25 @@ void BM_GoalBatch(benchmark::State& state) {
         return Seconds(t0, Clock::now());
     };
     double ours = 0, floor = 0;
+    std::vector<double> oursEach, floorEach;
     int turn = 0;
     for (auto _ : state) {
         const bool floorFirst = turn++ % 2 == 1;
         if (floorFirst)
-            floor += floorRun();
+            floorEach.push_back(floorRun());
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(generator.GenerateBatch(tests, counts, true, true));
-        const double program = Seconds(t0, Clock::now());
+        oursEach.push_back(Seconds(t0, Clock::now()));
         if (!floorFirst)
-            floor += floorRun();
-        ours += program;
-        state.SetIterationTime(program);
+            floorEach.push_back(floorRun());
+        ours += oursEach.back();
+        floor += floorEach.back();
+        state.SetIterationTime(oursEach.back());
     }
     state.counters["ratio_to_rm_cp_sync"] = ours / floor;
+    // A flush also waits for whatever else the machine wrote meanwhile; the medians pass
+    // over the runs that met such a burst.
+    state.counters["ratio_of_medians"] = Median(oursEach) / Median(floorEach);
     state.counters["files"] = double(files.size());
     state.counters["MB"] = double(bytes) / 1e6;
 }
@@ -378,7 +391,7 @@ BENCHMARK(BM_GoalBatch)
     ->ArgNames({"questions", "tests"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+    ->Iterations(11);
 
 void BM_GoalLayoutOnQt(benchmark::State& state) {
     Fixture& f = FixtureOf(int(state.range(0)));
