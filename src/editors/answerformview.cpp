@@ -79,13 +79,17 @@ void CAnswerFormView::ShowAnswer(int n) {
         return;
     }
     dlg.SetEditable(true);
-    dlg.m_strAnswer = CompressSpaces(StoredAnswer(n));
+    dlg.m_strAnswer = ShownAnswer(n);
     dlg.UpdateData(false);
     // A section not read whole is shown for reading only, its answers too.
     if (const CSectionDoc* doc = GetSectionDoc(); doc && doc->IsReadOnly())
         dlg.answerBox()->setReadOnly(true);
     if (m_bAnswersOpen)
         dlg.setWindowTitle(AnswerCaption(n));
+}
+
+QString CAnswerFormView::ShownAnswer(int n) const {
+    return CompressSpaces(StoredAnswer(n));
 }
 
 void CAnswerFormView::OnAnswers() {
@@ -133,6 +137,10 @@ void CAnswerFormView::SpellRestOfQuestion(int k, int slot) {
     spell.CheckBox(*answerDlg().answerBox());
     if (m_bAnswersOpen)
         OnAnswers(); // stores a corrected answer
+}
+
+std::optional<QStringList> CAnswerFormView::SpellTexts(int k) const {
+    return QStringList{ShownText(k), ShownAnswer(k)};
 }
 
 void CAnswerFormView::SpellFocusedBox() {

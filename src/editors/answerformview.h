@@ -32,6 +32,8 @@ public:
 
 protected:
     virtual QString StoredAnswer(int n) const = 0;
+    // What the window shows of question n's answer.
+    QString ShownAnswer(int n) const;
     virtual void StoreAnswer(int n, const QString& answer) = 0;
 
     // The page's boxes, then the answer window's.
@@ -42,6 +44,7 @@ protected:
     // Spelling: each question's answer is checked in the answer window after its text, and
     // Check Spelling Single checks the answer while the window is open.
     void SpellRestOfQuestion(int k, int slot) override;
+    std::optional<QStringList> SpellTexts(int k) const override;
     void SpellFocusedBox() override;
     void OnSpellingDone() override;
     void OnSpellingError() override;

@@ -3,7 +3,6 @@
 #include "editors/answergrouptext.h"
 #include "editors/groupchoicesdlg.h"
 #include "editors/sectionspelling.h"
-#include "model/compressspaces.h"
 #include "fw/core/messagesink.h"
 #include "fw/ui/questionedit.h"
 
@@ -90,7 +89,7 @@ void CGroupView::ShowSlot(int slot, int n) {
     }
     label(slot)->setText(text(qx::msg::kSlotLabel).arg(QuestionNumber(n)));
     b->setReadOnly(false);
-    b->setTextQuietly(CompressSpaces(q->m_strText));
+    b->setTextQuietly(ShownText(n));
     // An answer outside A to E shows no letter and stays as stored until one is picked.
     const int answer = q->m_nAnswer;
     list->setCurrentIndex(answer >= 0 && answer < list->count() ? answer : -1);
@@ -185,6 +184,19 @@ void CGroupView::SpellQuestion(int k) {
         return;
     spelling().m_bSpellInQuestion = false;
     SpellChoices(*item, box(slot));
+}
+
+std::optional<QStringList> CGroupView::SpellTexts(int k) const {
+    const CGroupQuestion* item = At(k);
+    if (!item)
+        return std::nullopt;
+    if (!item->IsAnswerGroup())
+        return QStringList{ShownText(k)};
+    // The choices as they are kept: the check reads them there.
+    QStringList choices;
+    for (const QString& choice : item->m_strChoices)
+        choices << choice;
+    return choices;
 }
 
 void CGroupView::SpellFocusedBox() {

@@ -53,6 +53,7 @@ protected:
     // Spelling: an answer group's choices are checked on the item itself, A to E, and kept
     // when any changed; a question's box as in every view.
     void SpellQuestion(int k) override;
+    std::optional<QStringList> SpellTexts(int k) const override;
     void SpellFocusedBox() override;
 
 private:

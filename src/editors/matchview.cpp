@@ -46,8 +46,16 @@ void CMatchView::ShowSlot(int slot, int n) {
     CSectionFormView::ShowSlot(slot, n);
     fw::QuestionEdit* answer = answerBox(slot);
     answer->setReadOnly(false);
+    answer->setTextQuietly(ShownAnswer(n));
+}
+
+QString CMatchView::ShownAnswer(int n) const {
     const CMatchQuestion* q = At(n);
-    answer->setTextQuietly(CompressSpaces(q ? q->m_strAnswer : QString()));
+    return CompressSpaces(q ? q->m_strAnswer : QString());
+}
+
+std::optional<QStringList> CMatchView::SpellTexts(int k) const {
+    return QStringList{ShownText(k), ShownAnswer(k)};
 }
 
 void CMatchView::ClearSlot(int slot) {

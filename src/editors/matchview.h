@@ -26,6 +26,12 @@ protected:
     void ShowSlot(int slot, int n) override;
     void ClearSlot(int slot) override;
     void StoreSlot(int slot, int n) override;
+    // The question, then its answer.
+    std::optional<QStringList> SpellTexts(int k) const override;
     // Pairs carry no pictures: the bitmap commands are not handled here.
     int BitmapSlot() const override { return -1; }
+
+private:
+    // What the answer box of pair n shows of its answer.
+    QString ShownAnswer(int n) const;
 };

@@ -45,8 +45,12 @@ void CMultView::ShowSlot(int slot, int n) {
     SetChoicesEditable(true);
     const CMultQuestion* q = At(n);
     for (int i = 0; i < CChoiceQuestion::kChoiceCount; ++i)
-        choiceBox(i)->setTextQuietly(q ? CompressSpaces(q->m_strChoices[size_t(i)]) : QString());
+        choiceBox(i)->setTextQuietly(q ? ShownChoice(*q, i) : QString());
     ShowCorrect(q ? q->m_nAnswer : -1);
+}
+
+QString CMultView::ShownChoice(const CMultQuestion& q, int i) {
+    return CompressSpaces(q.m_strChoices[size_t(i)]);
 }
 
 void CMultView::ClearSlot(int slot) {
@@ -136,4 +140,14 @@ void CMultView::SpellRestOfQuestion(int k, int slot) {
             break;
         spelling().CheckBox(*choiceBox(i));
     }
+}
+
+std::optional<QStringList> CMultView::SpellTexts(int k) const {
+    const CMultQuestion* q = At(k);
+    if (!q)
+        return std::nullopt;
+    QStringList texts{ShownText(k)};
+    for (int i = 0; i < CChoiceQuestion::kChoiceCount; ++i)
+        texts << ShownChoice(*q, i);
+    return texts;
 }

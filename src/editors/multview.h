@@ -41,10 +41,13 @@ protected:
     bool RangeFollowsEveryCount() const override { return true; }
     // The whole check goes on from the question box to the choices A to E.
     void SpellRestOfQuestion(int k, int slot) override;
+    std::optional<QStringList> SpellTexts(int k) const override;
     // The bitmap commands work on the question box, whichever box has the focus.
     int BitmapSlot() const override { return 0; }
 
 private:
+    // What choice box i shows of q's choice.
+    static QString ShownChoice(const CMultQuestion& q, int i);
     void ShowCorrect(int answer);
     void SetChoicesEditable(bool editable);
 

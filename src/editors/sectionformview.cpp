@@ -265,7 +265,11 @@ void CSectionFormView::ShowSlot(int slot, int n) {
     fw::QuestionEdit* b = box(slot);
     b->setReadOnly(false);
     label(slot)->setText(text(qx::msg::kSlotLabel).arg(n));
-    b->setTextQuietly(CompressSpaces(StoredText(n)));
+    b->setTextQuietly(ShownText(n));
+}
+
+QString CSectionFormView::ShownText(int n) const {
+    return CompressSpaces(StoredText(n));
 }
 
 void CSectionFormView::ClearSlot(int slot) {
@@ -575,9 +579,32 @@ void CSectionFormView::OnCheckSpelling() {
         OnUpdate(nullptr, 0, nullptr);
     }
     for (int k = 1; k <= n && m_spelling->Running(); ++k)
-        SpellQuestion(k);
+        if (!SpellPassesBy(k, n))
+            SpellQuestion(k);
     OnSpellingDone();
     m_spelling->Finish();
+}
+
+bool CSectionFormView::SpellPassesBy(int k, int n) const {
+    // Showing a question whose texts report nothing changes nothing that lasts: the page
+    // moves on, and the answer window, opened for it, is closed again. So only the questions
+    // with a word to report are shown, and those that set how the check leaves the view:
+    // question 1, whose page stores what was typed before the check (the texts read here
+    // are then the stored ones), and the last page, which the check ends on.
+    if (k == 1 || k > n - PageSize())
+        return false;
+    const std::optional<QStringList> texts = SpellTexts(k);
+    if (!texts)
+        return false;
+    CVSpell& spell = m_spelling->spell();
+    return std::none_of(texts->cbegin(), texts->cend(),
+                        [&spell](const QString& t) { return spell.WouldReport(t); });
+}
+
+std::optional<QStringList> CSectionFormView::SpellTexts(int k) const {
+    if (BoxCount() > PageSize())
+        return std::nullopt;
+    return QStringList{ShownText(k)};
 }
 
 void CSectionFormView::SpellQuestion(int k) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -156,6 +157,8 @@ protected:
     virtual int QuestionCount() const;
     // The stored text of question n, as the box shows it before reduction.
     virtual QString StoredText(int n) const = 0;
+    // What the box of question n shows of that text (reduced).
+    QString ShownText(int n) const;
     // Stores text as question n's text; the rest of the question stays.
     virtual void StoreText(int n, const QString& text) = 0;
     // What Find looks in for question n, in order (the stored texts).
@@ -198,6 +201,10 @@ protected:
 
     // The whole check of question k: SpellShow, its box checked, then SpellRestOfQuestion.
     virtual void SpellQuestion(int k);
+    // The texts the whole check of question k reads, in its order, as its boxes (and the
+    // answer window) would show them; none when the view cannot tell without showing them
+    // (by default: a slot with more than one box).
+    virtual std::optional<QStringList> SpellTexts(int k) const;
     // Brings question k of the whole check into view: the page moved onto it, or its slot
     // on the last page given the focus. Its slot, or -1 when it has none.
     int SpellShow(int k);
@@ -247,6 +254,9 @@ protected:
 
 private:
     void registerCommands();
+    // Whether the whole check of n questions may pass question k by without showing it:
+    // none of its texts holds a word to report now.
+    bool SpellPassesBy(int k, int n) const;
     // Insert and Delete changed the count to n: the paging bar's range follows.
     void RangeAfterCountChange(int n);
     // The focus tracking of other box i.

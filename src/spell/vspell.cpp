@@ -59,6 +59,24 @@ void CVSpell::SetText(const QString& text) {
     m_bChecking = false;
 }
 
+bool CVSpell::WouldReport(const QString& text) {
+    SpellDictionary* dictionary = EnsureDictionary();
+    if (!dictionary)
+        return true;
+    for (const SpellWord& found : SpellWords::Split(text))
+        if (Judge(text.mid(found.position, found.length), *dictionary) != Verdict::Pass)
+            return true;
+    return false;
+}
+
+CVSpell::Verdict CVSpell::Judge(const QString& word, SpellDictionary& dictionary) const {
+    if (m_ignoreAll.contains(word))
+        return Verdict::Pass;
+    if (m_changeAll.contains(word))
+        return Verdict::ChangeAll;
+    return dictionary.Check(word) ? Verdict::Pass : Verdict::Ask;
+}
+
 SpellDictionary* CVSpell::EnsureDictionary() {
     if (!m_dictionary && !m_bOwnDictionary) {
         if (fw::Result<DictionaryLocator::Paths> paths =
@@ -104,16 +122,16 @@ void CVSpell::Check() {
     for (const SpellWord& found : SpellWords::Split(original)) {
         const QString word = original.mid(found.position, found.length);
         const qsizetype position = found.position + shift;
-        if (m_ignoreAll.contains(word))
+        const Verdict verdict = Judge(word, *dictionary);
+        if (verdict == Verdict::Pass)
             continue;
-        if (const auto known = m_changeAll.constFind(word); known != m_changeAll.cend()) {
+        if (verdict == Verdict::ChangeAll) {
+            const QString replacement = m_changeAll.value(word);
             Report(word, position);
-            Replace(text, position, word, *known);
-            shift += known->size() - word.size();
+            Replace(text, position, word, replacement);
+            shift += replacement.size() - word.size();
             continue;
         }
-        if (dictionary->Check(word))
-            continue;
         Report(word, position);
         const SpellReply reply =
             prompt.Ask({text, position, word.size(), word, dictionary->Suggest(word)});

@@ -58,6 +58,12 @@ public:
     // Checks text (see the class comment). Called again from inside a check's event, it
     // only stores the text.
     void SetText(const QString& text);
+    // Whether SetText(text) would raise an event now: a word to ask about or one given
+    // Change All in this check, or an error (no dictionary). It reads the words as the
+    // check does, with this check's Ignore All and Change All words and the dictionary (the
+    // user's words included), asks nothing and changes nothing; false means SetText(text)
+    // would leave everything as it is.
+    bool WouldReport(const QString& text);
 
     // The dictionary to check with, in place of the one the locator finds (null: back to
     // that one). Shared, so several forms can use one.
@@ -78,6 +84,14 @@ signals:
     void wordReplaced();
 
 private:
+    // What the check does with a word of the text.
+    enum class Verdict {
+        Pass,      // spelled right, or given Ignore All
+        ChangeAll, // replaced at once with its Change All replacement
+        Ask,       // shown to the user
+    };
+    Verdict Judge(const QString& word, SpellDictionary& dictionary) const;
+
     SpellDictionary* EnsureDictionary();
     void Check();
     void Report(const QString& word, qsizetype position);
