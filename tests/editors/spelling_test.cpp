@@ -3,12 +3,16 @@
 #include "editortestsupport.h"
 #include "spell/spelltestsupport.h"
 
+#include "editors/essayview.h"
 #include "editors/groupview.h"
+#include "editors/identview.h"
 #include "editors/matchview.h"
 #include "editors/multview.h"
 #include "editors/sectionspelling.h"
 #include "editors/tfview.h"
+#include "model/essaydoc.h"
 #include "model/groupdoc.h"
+#include "model/identdoc.h"
 #include "model/matchdoc.h"
 #include "model/multdoc.h"
 #include "model/tfdoc.h"
@@ -17,9 +21,15 @@
 #include "commandids.h"
 #include "messagecatalogue.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <type_traits>
+#include <vector>
 
 using edtest::text;
 
@@ -37,12 +47,16 @@ struct Step {
     QString selected; // the text selected there
 };
 
-// A scripted prompt that notes each step; replies from the script, else Ignore.
+// A scripted prompt that notes each step; replies for the word when it has one, else from
+// the script, else Ignore.
 class WatchingPrompt : public spelltest::ScriptedPrompt {
 public:
     std::function<Step(const SpellQuery&)> watch;
+    std::map<QString, SpellReply> byWord;
     SpellReply Ask(const SpellQuery& query) override {
         steps.push_back(watch(query));
+        if (const auto known = byWord.find(query.word); known != byWord.end())
+            return known->second;
         if (m_replies.empty())
             return {SpellAction::Ignore, {}};
         SpellReply reply = m_replies.front();
@@ -71,6 +85,35 @@ template <class View> std::vector<fw::QuestionEdit*> watchedBoxes(const View& vi
     return boxes;
 }
 
+// Where view stands when the prompt is asked q.
+template <class View> Step whereIn(View& view, const SpellQuery& q) {
+    Step step{q.word, view.first(), -2, 0, {}};
+    auto selectedIn = [](fw::QuestionEdit* box) {
+        int a = 0, b = 0;
+        box->selection(a, b);
+        return box->text().mid(a, b - a);
+    };
+    if constexpr (requires { view.answersOpen(); }) {
+        if (view.answersOpen()) {
+            step.answerOf = view.answerQuestion();
+            const QString s = selectedIn(view.answerDlg().answerBox());
+            if (!s.isEmpty()) {
+                step.slot = -1;
+                step.selected = s;
+            }
+        }
+    }
+    const std::vector<fw::QuestionEdit*> boxes = watchedBoxes(view);
+    for (size_t i = 0; i < boxes.size() && step.slot == -2; ++i) {
+        const QString s = selectedIn(boxes[i]);
+        if (!s.isEmpty()) {
+            step.slot = int(i);
+            step.selected = s;
+        }
+    }
+    return step;
+}
+
 template <class Fixture> class SpellingTest : public Fixture {
 protected:
     void open(const QStringList& texts, const QStringList& answers) {
@@ -89,34 +132,7 @@ protected:
         prompt.watch = [this](const SpellQuery& q) { return where(q); };
     }
 
-    Step where(const SpellQuery& q) const {
-        auto& view = *this->view;
-        Step step{q.word, view.first(), -2, 0, {}};
-        auto selectedIn = [](fw::QuestionEdit* box) {
-            int a = 0, b = 0;
-            box->selection(a, b);
-            return box->text().mid(a, b - a);
-        };
-        if constexpr (requires { view.answersOpen(); }) {
-            if (view.answersOpen()) {
-                step.answerOf = view.answerQuestion();
-                const QString s = selectedIn(view.answerDlg().answerBox());
-                if (!s.isEmpty()) {
-                    step.slot = -1;
-                    step.selected = s;
-                }
-            }
-        }
-        const std::vector<fw::QuestionEdit*> boxes = watchedBoxes(view);
-        for (size_t i = 0; i < boxes.size() && step.slot == -2; ++i) {
-            const QString s = selectedIn(boxes[i]);
-            if (!s.isEmpty()) {
-                step.slot = int(i);
-                step.selected = s;
-            }
-        }
-        return step;
-    }
+    Step where(const SpellQuery& q) const { return whereIn(*this->view, q); }
 
     QStringList messages() const { return this->sink.texts(); }
     // The texts once the page is stored (as saving does): a corrected box is stored then.
@@ -660,6 +676,371 @@ TEST_F(GroupSpelling, SingleChecksAGroupsChoicesOnlyWhenTheTargetIsAGroup) {
     EXPECT_EQ(stored(2)[0], "the quick");
     EXPECT_EQ(stored(2)[1], "qzzx");
 }
+
+// ---------------------------------------------------------------------------------------
+// The whole check of every type over a section longer than a page, where most questions
+// hold nothing to ask about and the answers given change what later questions report.
+
+// An item in every type's terms: its text and a second text (the answer, Matching's answer,
+// choice A; an answer group's choices A and B are the two texts). True/False keeps no
+// second text, and neither does a Group Answer question.
+struct WalkItem {
+    QString text;
+    QString second;
+    bool group = false; // an answer group in Group Answer, a question elsewhere
+};
+
+// What a type keeps of an item, as read back from the section.
+QStringList kept(const CEssayDoc*, const WalkItem& i) {
+    return {i.text, i.second};
+}
+QStringList kept(const CIdentDoc*, const WalkItem& i) {
+    return {i.text, i.second};
+}
+QStringList kept(const CTfDoc*, const WalkItem& i) {
+    return {i.text};
+}
+QStringList kept(const CMatchDoc*, const WalkItem& i) {
+    return {i.text, i.second};
+}
+QStringList kept(const CMultDoc*, const WalkItem& i) {
+    return {i.text, i.second, "", "", "", ""};
+}
+QStringList kept(const CGroupDoc*, const WalkItem& i) {
+    if (i.group)
+        return {kGroup, i.text, i.second, "", "", ""};
+    return {i.text};
+}
+
+void add(CEssayDoc& doc, const WalkItem& i) {
+    doc.AddQuestion(i.text, i.second);
+}
+void add(CIdentDoc& doc, const WalkItem& i) {
+    doc.AddQuestion(i.text, i.second);
+}
+void add(CTfDoc& doc, const WalkItem& i) {
+    doc.AddQuestion(i.text, "1");
+}
+void add(CMatchDoc& doc, const WalkItem& i) {
+    doc.AddQuestion(i.text, i.second, doc.GetQuestionCount() + 1);
+}
+void add(CMultDoc& doc, const WalkItem& i) {
+    doc.AddQuestion(i.text, {i.second, "", "", "", ""}, 0);
+}
+void add(CGroupDoc& doc, const WalkItem& i) {
+    if (i.group)
+        doc.AddQuestion(kGroup, {i.text, i.second, "", "", ""}, 0);
+    else
+        doc.AddQuestion(i.text, {}, 0);
+}
+
+QStringList read(const CEssayQuestion& q) {
+    QString t, a;
+    q.GetQuestion(t, a);
+    return {t, a};
+}
+QStringList read(const CIdentQuestion& q) {
+    QString t, a;
+    q.GetQuestion(t, a);
+    return {t, a};
+}
+QStringList read(const CTfQuestion& q) {
+    QString t, a;
+    q.GetQuestion(t, a);
+    return {t};
+}
+QStringList read(const CMatchQuestion& q) {
+    return {q.m_strQuestion, q.m_strAnswer};
+}
+QStringList read(const CChoiceQuestion& q) {
+    QStringList out{q.m_strText};
+    for (const QString& c : q.m_strChoices)
+        out << c;
+    return out;
+}
+QStringList read(const CGroupQuestion& q) {
+    return q.IsAnswerGroup() ? read(static_cast<const CChoiceQuestion&>(q))
+                             : QStringList{q.m_strText};
+}
+
+// The section before the check and what it holds after, item by item. The tiny
+// dictionary knows "the", "question", "answer", "and", "dog", "is"...; the prompt changes
+// "qzzb" to "quick", gives "qzzd" Change All to "fox", adds "dgo" to the user's words,
+// gives "bzzg" Ignore All, changes "azzk" to "brown" and ignores the rest.
+struct WalkRow {
+    WalkItem before;
+    WalkItem after;
+};
+const QString kMarkupOnly = QStringLiteral("{~C:\\PICS\\QZZX.BMP:;100~}{!b!}{!e!}");
+const std::vector<WalkRow> kWalk = {
+    {{"the question", "the answer", true}, {"the question", "the answer", true}},
+    {{"the qzzb question", "the answer"}, {"the quick question", "the answer"}},
+    {{"the question", "the answer"}, {"the question", "the answer"}},
+    {{"the qzzd and dgo", "the answer"}, {"the fox and dgo", "the answer"}},
+    // Changed without asking: Change All of an earlier question.
+    {{"the question", "the qzzd", true}, {"the question", "the fox", true}},
+    {{"qzzd is the dgo", "the answer"}, {"fox is the dgo", "the answer"}},
+    // Nothing to ask: a word added, markup only, a word ignored.
+    {{"the dgo", "the dgo"}, {"the dgo", "the dgo"}},
+    {{kMarkupOnly, "{!u!}{!e!}", true}, {kMarkupOnly, "{!u!}{!e!}", true}},
+    {{"the bzzg", "the answer"}, {"the bzzg", "the answer"}},
+    {{"the bzzg", "the bzzg"}, {"the bzzg", "the bzzg"}},
+    {{"the question", "the azzk", true}, {"the question", "the brown", true}},
+    {{"the qzzl", "the answer"}, {"the qzzl", "the answer"}},
+    {{"the question", "the answer"}, {"the question", "the answer"}},
+    {{"the question", "the azzn"}, {"the question", "the azzn"}},
+};
+
+// A prompt as the walk expects it: the word, the page's first question, the box (-1 the
+// answer window) and the question whose answer the window shows (0 closed).
+struct Prompted {
+    const char* word;
+    int first;
+    int slot;
+    int answerOf;
+};
+
+// A section of one type with its view, filled from kWalk.
+class Walker {
+public:
+    virtual ~Walker() = default;
+    virtual CSectionFormView& view() = 0;
+    virtual CSectionDoc& doc() = 0;
+    virtual Step where(const SpellQuery& q) = 0;
+    // Each item as kept, once the page is stored.
+    virtual std::vector<QStringList> stored() = 0;
+    virtual std::vector<QStringList> expected() const = 0;
+    // Types more at the end of the second text of the question in slot, where the view
+    // shows it (the answer window opened on it, the answer box, choice A); false in a view
+    // that shows none.
+    virtual bool typeSecond(int slot, const QString& more) = 0;
+    virtual bool answersOpen() = 0;
+};
+
+template <class Doc, class View> class WalkerOf : public Walker {
+public:
+    WalkerOf() {
+        for (const WalkRow& r : kWalk)
+            add(m_doc, r.before);
+        m_doc.SetTitle(QStringLiteral("TEST.001"));
+        m_view.SetDocument(&m_doc);
+        m_view.OnInitialUpdate();
+    }
+    ~WalkerOf() override { edtest::flushEvents(); }
+    CSectionFormView& view() override { return m_view; }
+    CSectionDoc& doc() override { return m_doc; }
+    Step where(const SpellQuery& q) override { return whereIn(m_view, q); }
+    std::vector<QStringList> stored() override {
+        m_view.OnUpdate(nullptr, 0, nullptr);
+        std::vector<QStringList> out;
+        for (auto pos = m_doc.GetFirstQuestionPosition(); pos;)
+            out.push_back(read(*m_doc.GetNextQuestion(pos)));
+        return out;
+    }
+    std::vector<QStringList> expected() const override {
+        std::vector<QStringList> out;
+        for (const WalkRow& r : kWalk)
+            out.push_back(kept(&m_doc, r.after));
+        return out;
+    }
+    bool typeSecond(int slot, const QString& more) override {
+        if constexpr (requires { m_view.answersOpen(); }) {
+            m_view.FocusSlot(slot);
+            m_view.OnAnswers();
+            edtest::typeAtEnd(m_view.answerDlg().answerBox(), more);
+            return true;
+        } else if constexpr (std::is_same_v<View, CMatchView>) {
+            edtest::typeAtEnd(m_view.answerBox(slot), more);
+            return true;
+        } else if constexpr (std::is_same_v<View, CMultView>) {
+            edtest::typeAtEnd(m_view.choiceBox(0), more);
+            return true;
+        }
+        return false;
+    }
+    bool answersOpen() override {
+        if constexpr (requires { m_view.answersOpen(); })
+            return m_view.answersOpen();
+        return false;
+    }
+
+private:
+    Doc m_doc{QStringLiteral("/nonexistent/TEST.001")};
+    View m_view;
+};
+
+struct WalkTypeCase {
+    const char* name;
+    std::function<std::unique_ptr<Walker>()> make;
+    std::vector<Prompted> prompts;
+    // Where the prompt finds a question's second text: the answer window (-1), the box so
+    // many after the question's (Matching's answer box, choice A), or nowhere (-2).
+    int secondBox;
+    int lastFirst; // the page the check ends on
+    int lastFocus; // and its focused box
+};
+
+// What the teacher did before the check: nothing, or typed words into a question (and its
+// second text) that are not yet stored, on the first page or on the page from question 6.
+enum class Before { Nothing, TypedOnFirstPage, TypedOnPageSix };
+
+void PrintTo(const WalkTypeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+template <class Doc, class View> std::function<std::unique_ptr<Walker>()> walker() {
+    return [] { return std::make_unique<WalkerOf<Doc, View>>(); };
+}
+
+class SpellWalkEveryType : public ::testing::TestWithParam<std::tuple<WalkTypeCase, Before>>,
+                           protected edtest::RecordedRun {
+protected:
+    void SetUp() override {
+        // Add writes the user's word list: into a folder of this test's own.
+        ASSERT_TRUE(m_config.isValid());
+        m_oldConfig = qgetenv("QUENDRIX_CONFIG_DIR");
+        qputenv("QUENDRIX_CONFIG_DIR", QFile::encodeName(m_config.path()));
+        const QString base = spelltest::WriteDictionary(m_dir.path(), "tiny", kWords);
+        auto opened = HunspellDictionary::Open(base + ".aff", base + ".dic");
+        ASSERT_TRUE(opened.ok());
+        m_walker = std::get<0>(GetParam()).make();
+        CVSpell& spell = m_walker->view().spelling().spell();
+        spell.SetDictionary(std::move(opened).value());
+        spell.SetPrompt(&m_prompt);
+        m_prompt.watch = [this](const SpellQuery& q) { return m_walker->where(q); };
+        m_prompt.byWord = {{"qzzb", {SpellAction::Change, "quick"}},
+                           {"qzzd", {SpellAction::ChangeAll, "fox"}},
+                           {"dgo", {SpellAction::Add, {}}},
+                           {"bzzg", {SpellAction::IgnoreAll, {}}},
+                           {"azzk", {SpellAction::Change, "brown"}}};
+    }
+    void TearDown() override {
+        m_walker.reset();
+        qputenv("QUENDRIX_CONFIG_DIR", m_oldConfig);
+    }
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_config;
+    QByteArray m_oldConfig;
+    WatchingPrompt m_prompt;
+    std::unique_ptr<Walker> m_walker;
+};
+
+TEST_P(SpellWalkEveryType, AsksInOrderStoresTheAnswersAndEndsOnTheLastPage) {
+    const auto& [c, before] = GetParam();
+    CSectionFormView& view = m_walker->view();
+    std::vector<Prompted> prompts = c.prompts;
+    std::vector<QStringList> expected = m_walker->expected();
+    if (before != Before::Nothing) {
+        // Question t, in slot of the page shown; its prompts come after those of question 2
+        // (question 3) or of question 4 (question 6); in Multiple Choice the first page is
+        // question 1's, before any prompt.
+        const bool first = before == Before::TypedOnFirstPage;
+        const int slot = first ? view.PageSize() - 1 : 0;
+        const int t = first ? view.PageSize() : 6;
+        const size_t at = first ? (t == 1 ? 0 : 1) : 3;
+        if (!first) {
+            view.OnVScroll(fw::ScrollCode::ThumbPosition, t);
+            view.OnVScroll(fw::ScrollCode::EndScroll, 0);
+        }
+        ASSERT_EQ(view.first() + slot, t);
+        view.FocusSlot(slot);
+        edtest::typeAtEnd(view.box(slot), " qzzf");
+        expected[size_t(t - 1)][0] += " qzzf";
+        std::vector<Prompted> typed = {{"qzzf", t, 0, 0}};
+        if (m_walker->typeSecond(slot, " azzf")) {
+            expected[size_t(t - 1)][1] += " azzf";
+            typed.push_back({"azzf", t, c.secondBox, c.secondBox == -1 ? t : 0});
+        }
+        prompts.insert(prompts.begin() + ptrdiff_t(at), typed.begin(), typed.end());
+    }
+
+    view.OnCheckSpelling();
+
+    ASSERT_EQ(m_prompt.steps.size(), prompts.size());
+    for (size_t i = 0; i < prompts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Step& s = m_prompt.steps[i];
+        EXPECT_EQ(s.word, prompts[i].word);
+        EXPECT_EQ(s.first, prompts[i].first);
+        EXPECT_EQ(s.slot, prompts[i].slot);
+        EXPECT_EQ(s.answerOf, prompts[i].answerOf);
+        EXPECT_EQ(s.selected, s.word);
+    }
+    EXPECT_EQ(view.first(), c.lastFirst);
+    EXPECT_EQ(view.focusSlot(), c.lastFocus);
+    EXPECT_FALSE(m_walker->answersOpen());
+    EXPECT_EQ(sink.texts(), QStringList{text(qx::msg::kSpellingComplete)});
+    EXPECT_TRUE(m_walker->doc().IsModified());
+    EXPECT_EQ(m_walker->stored(), expected);
+}
+
+std::string WalkName(const ::testing::TestParamInfo<std::tuple<WalkTypeCase, Before>>& info) {
+    const char* const before[] = {"AsStored", "TypedOnFirstPage", "TypedOnPageSix"};
+    return std::string(std::get<0>(info.param).name) + before[int(std::get<1>(info.param))];
+}
+
+// Essay and Identification check each answer in the answer window after its question;
+// Matching the answer box of the row (3 to 5); Multiple Choice choice A (box 1) on the
+// question's own page; Group Answer an answer group's choices in its box.
+const std::vector<Prompted> kAnswerWindowPrompts = {
+    {"qzzb", 2, 0, 0},    {"qzzd", 4, 0, 0},  {"dgo", 4, 0, 0},    {"bzzg", 9, 0, 0},
+    {"azzk", 11, -1, 11}, {"qzzl", 12, 0, 0}, {"azzn", 12, -1, 14}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, SpellWalkEveryType,
+    ::testing::Combine(
+        ::testing::Values(WalkTypeCase{"Essay", walker<CEssayDoc, CEssayView>(),
+                                       kAnswerWindowPrompts, -1, 12, 2},
+                          WalkTypeCase{"Identification", walker<CIdentDoc, CIdentView>(),
+                                       kAnswerWindowPrompts, -1, 12, 2},
+                          WalkTypeCase{"TrueFalse",
+                                       walker<CTfDoc, CTfView>(),
+                                       {{"qzzb", 2, 0, 0},
+                                        {"qzzd", 4, 0, 0},
+                                        {"dgo", 4, 0, 0},
+                                        {"bzzg", 9, 0, 0},
+                                        {"qzzl", 12, 0, 0}},
+                                       -2,
+                                       12,
+                                       2},
+                          WalkTypeCase{"Matching",
+                                       walker<CMatchDoc, CMatchView>(),
+                                       {{"qzzb", 2, 0, 0},
+                                        {"qzzd", 4, 0, 0},
+                                        {"dgo", 4, 0, 0},
+                                        {"bzzg", 9, 0, 0},
+                                        {"azzk", 11, 3, 0},
+                                        {"qzzl", 12, 0, 0},
+                                        {"azzn", 12, 5, 0}},
+                                       3,
+                                       12,
+                                       2},
+                          WalkTypeCase{"MultipleChoice",
+                                       walker<CMultDoc, CMultView>(),
+                                       {{"qzzb", 2, 0, 0},
+                                        {"qzzd", 4, 0, 0},
+                                        {"dgo", 4, 0, 0},
+                                        {"bzzg", 9, 0, 0},
+                                        {"azzk", 11, 1, 0},
+                                        {"qzzl", 12, 0, 0},
+                                        {"azzn", 14, 1, 0}},
+                                       1,
+                                       14,
+                                       0},
+                          WalkTypeCase{"GroupAnswer",
+                                       walker<CGroupDoc, CGroupView>(),
+                                       {{"qzzb", 2, 0, 0},
+                                        {"qzzd", 4, 0, 0},
+                                        {"dgo", 4, 0, 0},
+                                        {"bzzg", 9, 0, 0},
+                                        {"azzk", 11, 0, 0},
+                                        {"qzzl", 12, 0, 0}},
+                                       -2,
+                                       12,
+                                       2}),
+        ::testing::Values(Before::Nothing, Before::TypedOnFirstPage, Before::TypedOnPageSix)),
+    WalkName);
 
 TEST(SpellSlot, TheBoxOfQuestionKAsTheLastPagesShowThem) {
     struct Row {

@@ -241,6 +241,58 @@ TEST_F(LocatedSpellCheck, AddWritesTheUserListInTheConfigFolderOnlyAndItCountsNe
     EXPECT_EQ(prompt.Asked()[0].word, QStringLiteral("quik"));
 }
 
+// WouldReport tells beforehand whether checking a text would raise any event, by this
+// check's Ignore All and Change All words and the words the user added, and asks nothing.
+TEST_F(LocatedSpellCheck, WouldReportIsWhetherTheCheckOfTheTextRaisesAnEvent) {
+    spelltest::WriteDictionary(m_folder.path(), QStringLiteral("en_US"), kWords);
+    int events = 0;
+    for (auto signal : {&CVSpell::wordFound, &CVSpell::wordReplaced, &CVSpell::textReady,
+                        &CVSpell::statusChanged})
+        QObject::connect(&m_spell, signal, [&events] { ++events; });
+    m_prompt.Then(SpellAction::IgnoreAll);
+    m_prompt.Then(SpellAction::ChangeAll, QStringLiteral("quick"));
+    m_prompt.Then(SpellAction::Add);
+    m_view.CheckBox(QStringLiteral("zork quik Quendrix"));
+    ASSERT_EQ(m_prompt.Asked().size(), 3u);
+
+    struct Row {
+        const char* text;
+        bool reports;
+    };
+    const Row rows[] = {
+        {"the quick fox", false},
+        {"zork and zork", false},     // Ignore All
+        {"the quik fox", true},       // Change All replaces it
+        {"Quendrix is a dog", false}, // added
+        {"the dgo", true},
+        {"{!b!}dgo{!e!}", true},
+        {"{!q!}{!z!}{!e!}", false}, // codes only
+        {"{~C:\\PICS\\QZZX.BMP:;100~}the fox", false},
+        {"{~C:\\PICS\\QZZX.BMP:;100~}the fxo", true},
+        {"2nd H2O", false},
+        {"", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const QString text = QString::fromUtf8(r.text);
+        const size_t asked = m_prompt.Asked().size();
+        events = 0;
+        EXPECT_EQ(m_spell.WouldReport(text), r.reports);
+        EXPECT_EQ(events, 0);
+        EXPECT_EQ(m_prompt.Asked().size(), asked);
+        m_prompt.Then(SpellAction::Ignore);
+        m_view.CheckBox(text);
+        EXPECT_EQ(events > 0, r.reports);
+    }
+}
+
+TEST_F(LocatedSpellCheck, WouldReportAnyTextWithoutADictionary) {
+    // The check of any text, an empty one too, reports the error.
+    EXPECT_TRUE(m_spell.WouldReport(QStringLiteral("the fox")));
+    EXPECT_TRUE(m_spell.WouldReport(QString()));
+    EXPECT_TRUE(m_prompt.Asked().empty());
+}
+
 TEST_F(LocatedSpellCheck, AUserListThatCannotBeReadOrWrittenStopsTheCheckWithAnError) {
     const QString base =
         spelltest::WriteDictionary(m_folder.path(), QStringLiteral("en_US"), kWords);
