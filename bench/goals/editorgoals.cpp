@@ -6,7 +6,11 @@
 //                        vs write + fsync + rename of the same bytes, every type     <= 2
 //   Goal/QuestionsDialog the time of a Ctrl+click pick among 100,000 rows with 10,000
 //                        chosen vs with 1,000 chosen                                 <= 1.2
-// with the growth series scramble, paging_end, editor_save and questions_dialog.
+//   Goal/Spelling        Check Spelling of a 1,000-question section through its shown
+//                        editor (no word to ask about) vs Hunspell asked the same
+//                        words in a plain loop, every type                           <= 3
+// with the growth series scramble, paging_end, editor_save, questions_dialog and spelling
+// (Group Answer). The spelling rows use the system's en_US Hunspell dictionary.
 #include "goals/growth.h"
 #include "support/benchtest.h"
 
@@ -16,9 +20,21 @@
 #include "editors/matchview.h"
 #include "editors/multview.h"
 #include "editors/questionsdlg.h"
+#include "editors/sectionspelling.h"
 #include "editors/tfview.h"
+#include "model/essaydoc.h"
+#include "model/groupdoc.h"
+#include "model/identdoc.h"
+#include "model/matchdoc.h"
+#include "model/multdoc.h"
 #include "model/qxidxdoc.h"
 #include "model/sectiondoc.h"
+#include "model/tfdoc.h"
+#include "spell/dictionarylocator.h"
+#include "spell/hunspelldictionary.h"
+#include "spell/spellprompt.h"
+#include "spell/spellwords.h"
+#include "spell/vspell.h"
 #include "fw/core/messagesink.h"
 #include "fw/core/recordingmessagesink.h"
 #include "fw/ui/questionedit.h"
@@ -299,6 +315,167 @@ BENCHMARK(BM_GoalQuestionsDialog)
     ->Iterations(2);
 
 // ---------------------------------------------------------------------------------------
+// Check Spelling of a whole section through its editor
+
+// The system's en_US dictionary, opened once for the run; null when it is missing.
+std::shared_ptr<HunspellDictionary> SystemDictionary() {
+    static const std::shared_ptr<HunspellDictionary> dictionary =
+        []() -> std::shared_ptr<HunspellDictionary> {
+        const auto paths = DictionaryLocator::Find();
+        if (!paths)
+            return nullptr;
+        auto opened = HunspellDictionary::Open(paths->aff, paths->dic);
+        return opened ? std::shared_ptr<HunspellDictionary>(std::move(opened).value()) : nullptr;
+    }();
+    return dictionary;
+}
+
+// The sections hold no misspelled word: a question asked ends the check and is counted.
+class NeverAsked : public SpellPrompt {
+public:
+    SpellReply Ask(const SpellQuery&) override {
+        ++asked;
+        return {SpellAction::Cancel, {}};
+    }
+    int asked = 0;
+};
+
+template <class Doc, class Each> void EachItem(CSectionDoc& doc, Each each) {
+    auto& typed = static_cast<Doc&>(doc);
+    for (auto pos = typed.GetFirstQuestionPosition(); pos;)
+        each(*typed.GetNextQuestion(pos));
+}
+
+// The texts the whole check reads, question by question: the text and the answer, the
+// choices of a Multiple Choice question, an answer group's choices (not its mark).
+QStringList CheckedTexts(CSectionDoc& doc, int type) {
+    QStringList out;
+    const auto textAndAnswer = [&out](const auto& q) {
+        QString text, answer;
+        q.GetQuestion(text, answer);
+        out << text << answer;
+    };
+    switch (type) {
+    case kEssay:
+        EachItem<CEssayDoc>(doc, textAndAnswer);
+        break;
+    case kIdentification:
+        EachItem<CIdentDoc>(doc, textAndAnswer);
+        break;
+    case kTrueFalse:
+        EachItem<CTfDoc>(doc, [&out](const CTfQuestion& q) { out << q.m_strText; });
+        break;
+    case kMatching:
+        EachItem<CMatchDoc>(
+            doc, [&out](const CMatchQuestion& q) { out << q.m_strQuestion << q.m_strAnswer; });
+        break;
+    case kMultipleChoice:
+        EachItem<CMultDoc>(doc, [&out](const CMultQuestion& q) {
+            out << q.m_strText;
+            for (const QString& c : q.m_strChoices)
+                out << c;
+        });
+        break;
+    default:
+        EachItem<CGroupDoc>(doc, [&out](const CGroupQuestion& q) {
+            if (!q.IsAnswerGroup()) {
+                out << q.m_strText;
+                return;
+            }
+            for (const QString& c : q.m_strChoices)
+                out << c;
+        });
+        break;
+    }
+    return out;
+}
+
+QStringList WordsOf(const QStringList& texts) {
+    QStringList words;
+    for (const QString& text : texts)
+        for (const SpellWord& w : SpellWords::Split(text))
+            words << text.mid(w.position, w.length);
+    return words;
+}
+
+// An editor whose spelling check asks the system's dictionary and a prompt never answered.
+struct SpellingEditor {
+    std::unique_ptr<Editor> editor;
+    NeverAsked prompt;
+    QStringList words;
+};
+
+std::unique_ptr<SpellingEditor> OpenSpellingEditor(int type, int questions) {
+    auto s = std::make_unique<SpellingEditor>();
+    s->editor = OpenEditor(type, questions);
+    CVSpell& spell = s->editor->view->spelling().spell();
+    spell.SetDictionary(SystemDictionary());
+    spell.SetPrompt(&s->prompt);
+    s->words = WordsOf(CheckedTexts(*s->editor->doc, type));
+    return s;
+}
+
+// Seconds of Check Spelling of the whole section, up to the last page painted.
+double TimeSpelling(SpellingEditor& s) {
+    const auto t0 = Clock::now();
+    s.editor->view->OnCheckSpelling();
+    s.editor->Settle();
+    return Seconds(t0, Clock::now());
+}
+
+// Seconds of Hunspell asked every word in a plain loop; known counts the words it knows.
+double TimePlainSpelling(const QStringList& words, int& known) {
+    HunspellDictionary& dictionary = *SystemDictionary();
+    known = 0;
+    const auto t0 = Clock::now();
+    for (const QString& word : words)
+        known += dictionary.Check(word) ? 1 : 0;
+    return Seconds(t0, Clock::now());
+}
+
+// The check neither asked nor changed anything, and the plain loop knew every word.
+bool SpelledClean(const SpellingEditor& s, int known) {
+    return s.prompt.asked == 0 && !s.editor->doc->IsModified() && known == s.words.size();
+}
+
+void BM_GoalSpelling(benchmark::State& state) {
+    if (!SystemDictionary()) {
+        state.SkipWithError("no en_US dictionary");
+        return;
+    }
+    std::array<double, 6> ours{}, floor{};
+    std::array<std::unique_ptr<SpellingEditor>, 6> editors;
+    for (int type = 0; type < 6; ++type)
+        editors[size_t(type)] = OpenSpellingEditor(type, 1000);
+    bool clean = true;
+    for (auto _ : state) {
+        double total = 0;
+        for (int type = 0; type < 6; ++type) {
+            SpellingEditor& s = *editors[size_t(type)];
+            const double o = TimeSpelling(s);
+            int known = 0;
+            floor[size_t(type)] += TimePlainSpelling(s.words, known);
+            ours[size_t(type)] += o;
+            total += o;
+            clean = clean && SpelledClean(s, known);
+        }
+        state.SetIterationTime(total);
+    }
+    if (!clean) {
+        state.SkipWithError("a section holds a word the dictionary does not know");
+        return;
+    }
+    for (int type = 0; type < 6; ++type)
+        state.counters[std::string("ratio_") + kTypeNames[type]] =
+            ours[size_t(type)] / floor[size_t(type)];
+}
+BENCHMARK(BM_GoalSpelling)
+    ->Name("Goal/Spelling")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// ---------------------------------------------------------------------------------------
 // Growth
 
 template <class Run> void TimeGrowth(benchmark::State& state, const char* name, Run run) {
@@ -336,6 +513,19 @@ void BM_GrowthQuestionsDialog(benchmark::State& state) {
     });
 }
 
+void BM_GrowthSpelling(benchmark::State& state) {
+    if (!SystemDictionary()) {
+        state.SkipWithError("no en_US dictionary");
+        return;
+    }
+    const std::unique_ptr<SpellingEditor> s = OpenSpellingEditor(kGroupAnswer, int(state.range(0)));
+    TimeGrowth(state, "spelling", [&](int) { return TimeSpelling(*s); });
+    int known = 0;
+    TimePlainSpelling(s->words, known);
+    if (!SpelledClean(*s, known))
+        state.SkipWithError("the section holds a word the dictionary does not know");
+}
+
 void EditorSizes(benchmark::internal::Benchmark* b) {
     for (int n : {1000, 10000, 100000})
         b->Arg(n);
@@ -348,5 +538,6 @@ BENCHMARK(BM_GrowthQuestionsDialog)
     ->Name("Growth/QuestionsDialog")
     ->Apply(EditorSizes)
     ->Iterations(1);
+BENCHMARK(BM_GrowthSpelling)->Name("Growth/Spelling")->Apply(EditorSizes)->Iterations(3);
 
 } // namespace
