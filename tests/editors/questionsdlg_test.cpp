@@ -255,4 +255,36 @@ TEST(QuestionsDialogGestures, ListsTheNumberedLinesAsAnAccessibleList) {
     EXPECT_EQ(shown.Total(), QStringLiteral("0"));
 }
 
+// Assistive tools hear of the line with the focus whether it is chosen.
+TEST(QuestionsDialogGestures, TheLineWithTheFocusSaysWhetherItIsChosen) {
+    ShownDialog shown;
+    ASSERT_NE(shown.list, nullptr);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(shown.list);
+    ASSERT_NE(list, nullptr);
+    const auto state = [&](int row) {
+        QAccessibleInterface* line = list->child(row);
+        return line ? line->state() : QAccessible::State();
+    };
+    shown.Play({Do::CtrlClick, 2});
+    EXPECT_TRUE(state(2).focused);
+    EXPECT_TRUE(state(2).selected);
+    shown.Play({Do::CtrlClick, 2});
+    EXPECT_FALSE(state(2).selected);
+    shown.Play({Do::CtrlClick, 4});
+    EXPECT_TRUE(state(4).selected);
+    shown.Play(Key(Qt::Key_Down, Qt::ControlModifier));
+    EXPECT_TRUE(state(5).focused);
+    EXPECT_FALSE(state(5).selected);
+    shown.Play(Key(Qt::Key_Space, Qt::ControlModifier)); // and on to the next numbered line
+    EXPECT_TRUE(state(6).focused);
+    EXPECT_TRUE(state(6).selected);
+    shown.Play(Key(Qt::Key_Up, Qt::ShiftModifier));
+    EXPECT_TRUE(state(5).focused);
+    EXPECT_TRUE(state(5).selected);
+    shown.Play(Key(Qt::Key_A, Qt::ControlModifier));
+    EXPECT_TRUE(state(5).selected);
+    shown.Play({Do::ClickBelow});
+    EXPECT_FALSE(state(5).selected);
+}
+
 } // namespace

@@ -151,25 +151,42 @@ TEST(ChosenRowsSelectionModel, MixedCommandsStayTheSameAsTheItemSelectionModel) 
     }
 }
 
-// The base class's own readers see only the row lent them.
+// The base class's own readers see only the row lent them, else the current row.
 TEST(ChosenRowsSelectionModel, LendsTheStateOfOneRowQuietly) {
     Beside beside;
+    ChosenRowsSelectionModel& bits = beside.m_bits;
     beside.Run({5, 9, kSelect});
     const QModelIndex chosen = beside.m_lines.index(7);
     const QModelIndex other = beside.m_lines.index(12);
-    QSignalSpy changes(&beside.m_bits, &QItemSelectionModel::selectionChanged);
-    EXPECT_FALSE(beside.m_bits.isSelected(chosen));
-    beside.m_bits.lendRow(chosen);
-    EXPECT_TRUE(beside.m_bits.isSelected(chosen));
-    EXPECT_FALSE(beside.m_bits.isSelected(beside.m_lines.index(8)));
-    beside.m_bits.lendRow(other);
-    EXPECT_FALSE(beside.m_bits.isSelected(chosen));
-    EXPECT_FALSE(beside.m_bits.isSelected(other));
-    beside.m_bits.lendRow(chosen);
-    beside.m_bits.lendRow(QModelIndex());
-    EXPECT_FALSE(beside.m_bits.isSelected(chosen));
+    QSignalSpy changes(&bits, &QItemSelectionModel::selectionChanged);
+    EXPECT_FALSE(bits.isSelected(chosen)); // nothing current, nothing lent
+    bits.lendRow(chosen);
+    EXPECT_TRUE(bits.isSelected(chosen));
+    EXPECT_FALSE(bits.isSelected(beside.m_lines.index(8)));
+    bits.lendRow(other);
+    EXPECT_FALSE(bits.isSelected(chosen));
+    EXPECT_FALSE(bits.isSelected(other));
+    bits.lendRow(chosen);
+    bits.lendRow(QModelIndex());
+    EXPECT_FALSE(bits.isSelected(chosen));
     EXPECT_EQ(changes.count(), 0);
-    EXPECT_EQ(beside.m_bits.chosenCount(), 5);
+    EXPECT_EQ(bits.chosenCount(), 5);
+
+    bits.setCurrentIndex(chosen, QItemSelectionModel::NoUpdate);
+    EXPECT_TRUE(bits.isSelected(chosen));
+    bits.select(chosen, kToggle);
+    EXPECT_FALSE(bits.isSelected(chosen));
+    bits.setCurrentIndex(other, kToggle);
+    EXPECT_TRUE(bits.isSelected(other));
+    EXPECT_FALSE(bits.isSelected(beside.m_lines.index(6)));
+    bits.lendRow(beside.m_lines.index(6));
+    EXPECT_TRUE(bits.isSelected(beside.m_lines.index(6)));
+    EXPECT_FALSE(bits.isSelected(other));
+    bits.lendRow(QModelIndex());
+    EXPECT_TRUE(bits.isSelected(other));
+    bits.clearChosen();
+    EXPECT_FALSE(bits.isSelected(other));
+    EXPECT_EQ(bits.chosenCount(), 0);
 }
 
 // clear and clearChosen unchoose every row and say so; new lines unchoose them quietly.

@@ -36,6 +36,7 @@ constexpr QItemSelectionModel::SelectionFlags kChanges =
 ChosenRowsSelectionModel::ChosenRowsSelectionModel(QAbstractItemModel* model, QObject* parent)
     : QItemSelectionModel(model, parent) {
     connect(model, &QAbstractItemModel::modelReset, this, [this] { fitToModel(); });
+    connect(this, &QItemSelectionModel::currentChanged, this, [this] { refreshLoan(); });
     fitToModel();
 }
 
@@ -55,10 +56,16 @@ void ChosenRowsSelectionModel::clearChosen() {
 }
 
 void ChosenRowsSelectionModel::lendRow(const QModelIndex& index) {
+    m_lent = index.model() == model() ? index : QModelIndex();
+    refreshLoan();
+}
+
+void ChosenRowsSelectionModel::refreshLoan() {
+    const QModelIndex row = m_lent.isValid() ? QModelIndex(m_lent) : currentIndex();
     const QSignalBlocker quiet(this);
     QItemSelectionModel::select(QItemSelection(), Clear);
-    if (index.isValid() && index.model() == model() && isChosen(index.row()))
-        QItemSelectionModel::select(QItemSelection(index, index), Select);
+    if (row.isValid() && isChosen(row.row()))
+        QItemSelectionModel::select(QItemSelection(row, row), Select);
 }
 
 void ChosenRowsSelectionModel::select(const QItemSelection& selection,
@@ -212,8 +219,10 @@ void ChosenRowsSelectionModel::reportChanges() {
         chosen = now;
     }
     flush();
-    if (!selected.isEmpty() || !deselected.isEmpty())
-        emit selectionChanged(selected, deselected);
+    if (selected.isEmpty() && deselected.isEmpty())
+        return;
+    refreshLoan(); // before anyone hears of the change
+    emit selectionChanged(selected, deselected);
 }
 
 } // namespace fw

@@ -19,9 +19,10 @@ namespace fw {
 //
 // The chosen rows are read through isChosen, chosenCount and chosenRows. The base class's
 // own readers (isSelected, selection, selectedIndexes, hasSelection, and clearSelection,
-// which asks them first; none is virtual) see only the row lendRow lends them. The model's
-// rows are replaced only whole (a reset, which unchooses every row), never inserted,
-// removed or moved.
+// which asks them first; none is virtual) see only one row: the row lent them (lendRow),
+// else the current row, which is what assistive tools ask about. The model's rows are
+// replaced only whole (a reset, which unchooses every row), never inserted, removed or
+// moved.
 class ChosenRowsSelectionModel : public QItemSelectionModel {
     Q_OBJECT
 public:
@@ -34,9 +35,10 @@ public:
     std::vector<int> chosenRows() const;
     void clearChosen();
 
-    // Lets the base class's readers see whether index's row is chosen, and no other row
-    // (code that asks them about one row only, such as the view's mouse handling, then
-    // gets the true answer); an invalid index takes the loan back. Signals nothing.
+    // Lets the base class's readers see whether index's row is chosen instead of the
+    // current row's (code that asks them about one row only, such as the view's mouse
+    // handling, then gets the true answer); an invalid index takes the loan back. Signals
+    // nothing.
     void lendRow(const QModelIndex& index);
 
     using QItemSelectionModel::select;
@@ -53,6 +55,8 @@ private:
     };
 
     void fitToModel();
+    // Shows the base class's readers the lent row, else the current row, quietly.
+    void refreshLoan();
     std::vector<Run> runsOf(const QItemSelection& selection,
                             QItemSelectionModel::SelectionFlags command) const;
     // What a pending command makes of a row whose final state is `chosen`.
@@ -73,6 +77,7 @@ private:
     std::vector<Run> m_pending;
     QItemSelectionModel::SelectionFlags m_pendingCommand = QItemSelectionModel::NoUpdate;
     std::vector<std::pair<int, bool>> m_touched; // rows shown otherwise, with their state before
+    QPersistentModelIndex m_lent;
 };
 
 } // namespace fw
