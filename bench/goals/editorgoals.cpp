@@ -209,31 +209,47 @@ void WriteSyncRename(const QString& path, const QByteArray& bytes) {
     ::rename(temp.constData(), to.constData());
 }
 
-// Seconds of an edit's save through the editor and of the floor writing the same bytes.
-std::pair<double, double> TimeEditorSave(Editor& e) {
+// Seconds of an edit's save through the editor.
+double TimeEditorSave(Editor& e) {
     e.view->box(0)->textCursor().insertText(QStringLiteral("x"));
     const auto t0 = Clock::now();
     e.doc->OnSaveDocument(e.path);
-    const auto t1 = Clock::now();
+    return Seconds(t0, Clock::now());
+}
+
+// Seconds of the floor writing the bytes of the editor's file as last saved (one edit
+// either side of the save timed with it) over a file of its own.
+double TimeFloorSave(Editor& e) {
     const QByteArray bytes = ReadAll(e.path);
     const QString plain = e.dir.filePath(QStringLiteral("PLAIN"));
-    const auto t2 = Clock::now();
+    const auto t0 = Clock::now();
     WriteSyncRename(plain, bytes);
-    const auto t3 = Clock::now();
-    return {Seconds(t0, t1), Seconds(t2, t3)};
+    return Seconds(t0, Clock::now());
 }
 
 void BM_GoalEditorSave(benchmark::State& state) {
     std::array<double, 6> ours{}, floor{};
     std::array<std::unique_ptr<Editor>, 6> editors;
-    for (int type = 0; type < 6; ++type)
+    for (int type = 0; type < 6; ++type) {
         editors[size_t(type)] = OpenEditor(type, 100000);
+        // Like the save, the floor replaces a file of the same size from the first time on.
+        TimeFloorSave(*editors[size_t(type)]);
+    }
+    ::sync();
+    int turn = 0;
     for (auto _ : state) {
+        // Each side goes first every other time, so neither pays for what the other left
+        // to the disk.
+        const bool floorFirst = turn++ % 2 == 1;
         double total = 0;
         for (int type = 0; type < 6; ++type) {
-            const auto [o, f] = TimeEditorSave(*editors[size_t(type)]);
+            Editor& e = *editors[size_t(type)];
+            if (floorFirst)
+                floor[size_t(type)] += TimeFloorSave(e);
+            const double o = TimeEditorSave(e);
+            if (!floorFirst)
+                floor[size_t(type)] += TimeFloorSave(e);
             ours[size_t(type)] += o;
-            floor[size_t(type)] += f;
             total += o;
         }
         state.SetIterationTime(total);
@@ -246,7 +262,7 @@ BENCHMARK(BM_GoalEditorSave)
     ->Name("Goal/EditorSave")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(4);
+    ->Iterations(6);
 
 // ---------------------------------------------------------------------------------------
 // The Questions dialog of Get Questions
@@ -500,7 +516,7 @@ void BM_GrowthPagingEnd(benchmark::State& state) {
 
 void BM_GrowthEditorSave(benchmark::State& state) {
     const std::unique_ptr<Editor> e = OpenEditor(kGroupAnswer, int(state.range(0)));
-    TimeGrowth(state, "editor_save", [&](int) { return TimeEditorSave(*e).first; });
+    TimeGrowth(state, "editor_save", [&](int) { return TimeEditorSave(*e); });
 }
 
 // Picks of a tenth of the rows, one after another, in a list of n.
