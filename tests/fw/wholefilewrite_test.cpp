@@ -262,6 +262,44 @@ TEST_F(WholeFileWrite, ADeferredWriteOfManyBlocksArrivesWhole) {
     EXPECT_EQ(contents(), bytes);
 }
 
+TEST_F(WholeFileWrite, ADeferredNewFileShowsInItsFolderOnlyWhole) {
+    const QString fresh = dir.filePath("fresh.dat");
+    QStringList seen;
+    {
+        fw::DeferredSync sync;
+        EXPECT_TRUE(fw::WriteWholeFile(fresh, [this, &seen](QIODevice& device) {
+                        const fw::Status status = fw::WriteAll(device, QByteArray("new bytes"));
+                        seen = files();
+                        return status;
+                    }).ok());
+        EXPECT_TRUE(sync.Finish().ok());
+    }
+    EXPECT_EQ(seen, QStringList{"target.dat"}); // nothing of the half-written file
+    EXPECT_EQ(files(), (QStringList{"fresh.dat", "target.dat"}));
+    QFile f(fresh);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("new bytes"));
+}
+
+TEST_F(WholeFileWrite, ADeferredNewFileReplacesOneThatAppearedMeanwhile) {
+    const QString fresh = dir.filePath("fresh.dat");
+    {
+        fw::DeferredSync sync;
+        EXPECT_TRUE(fw::WriteWholeFile(fresh, [&fresh](QIODevice& device) {
+                        QFile other(fresh);
+                        if (!other.open(QIODevice::WriteOnly) || other.write("other") != 5)
+                            return fw::Status(fw::Error::fileError());
+                        other.close();
+                        return fw::WriteAll(device, QByteArray("new bytes"));
+                    }).ok());
+        EXPECT_TRUE(sync.Finish().ok());
+    }
+    EXPECT_EQ(files(), (QStringList{"fresh.dat", "target.dat"}));
+    QFile f(fresh);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("new bytes"));
+}
+
 TEST_F(WholeFileWrite, DeferringNestsAndWritesThroughALink) {
     const QString link = dir.filePath("link.dat");
     ASSERT_TRUE(QFile::link(path, link));

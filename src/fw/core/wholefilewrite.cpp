@@ -57,6 +57,80 @@ Error ErrnoError(int error) {
     return Error::fileError(QString::fromLocal8Bit(std::strerror(error)));
 }
 
+// Names tried for a temporary file before giving up.
+constexpr int kNameAttempts = 100;
+
+// A name for a temporary file next to target: target, a dot and six random letters.
+QByteArray TemporaryName(const QByteArray& target) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = target + '.';
+    for (int i = 0; i < 6; ++i)
+        name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+    return name;
+}
+
+// A new file of a deferred write made without a name in its folder, named only once it is
+// whole: the folder never shows a temporary file, and its entries are looked through once
+// per file, not three times. Where the system cannot make or name one, Open fails and the
+// write takes a temporary file instead.
+class UnnamedFile {
+public:
+    ~UnnamedFile() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    // With the permissions a new file gets. False when no unnamed file can be made there.
+    bool Open(const QByteArray& folder) {
+        // It is named through its handle's entry in /proc.
+        static const bool canName = ::access("/proc/self/fd", X_OK) == 0;
+        if (!canName)
+            return false;
+        m_fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        return m_fd >= 0;
+    }
+    int Fd() const { return m_fd; }
+
+    // Gives the file the name target. Should something have taken the name meanwhile, the
+    // file replaces it, as a renamed temporary file would.
+    Status NameAs(const QByteArray& target) {
+        const QByteArray handle = "/proc/self/fd/" + QByteArray::number(m_fd);
+        if (Link(handle, target) == 0)
+            return {};
+        if (errno != EEXIST)
+            return ErrnoError(errno);
+        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+            const QByteArray name = TemporaryName(target);
+            if (Link(handle, name) != 0) {
+                if (errno == EEXIST)
+                    continue;
+                return ErrnoError(errno);
+            }
+            if (::rename(name.constData(), target.constData()) != 0) {
+                const int error = errno;
+                ::unlink(name.constData());
+                return ErrnoError(error);
+            }
+            return {};
+        }
+        return ErrnoError(EEXIST);
+    }
+    Status Close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0 ? Status() : Status(ErrnoError(errno));
+    }
+
+private:
+    static int Link(const QByteArray& handle, const QByteArray& name) {
+        return ::linkat(AT_FDCWD, handle.constData(), AT_FDCWD, name.constData(),
+                        AT_SYMLINK_FOLLOW);
+    }
+
+    int m_fd = -1;
+};
+
 // The temporary file of a deferred write: created next to its target, with the target's
 // permissions when it exists (else the usual ones for a new file), removed again unless
 // it was renamed over the target.
@@ -82,12 +156,8 @@ public:
                 return ErrnoError(errno);
             mode = st.st_mode & 07777;
         }
-        static constexpr char kLetters[] =
-            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QByteArray name = target + '.';
-            for (int i = 0; i < 6; ++i)
-                name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+            const QByteArray name = TemporaryName(target);
             m_fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (m_fd >= 0) {
                 m_name = name;
@@ -212,13 +282,9 @@ Status WriteThrough(QIODevice& target, const std::function<Status(QIODevice&)>& 
     return written;
 }
 
-WriteOutcome WriteDeferred(const QString& path, const QByteArray& target,
-                           const std::optional<struct stat>& found,
-                           const std::function<Status(QIODevice&)>& write, DeferredSync& sync) {
-    TemporaryFile temp;
-    if (Status created = temp.Create(target, found); !created)
-        return {WriteStep::Open, created.error()};
-    HeldWrites held(temp.Fd());
+// The writer's status once its bytes went to fd through the held writes.
+Status WriteHeld(int fd, const std::function<Status(QIODevice&)>& write) {
+    HeldWrites held(fd);
     Status written = WriteThrough(held, write);
     if (!held.Flush()) {
         // The writer learns of the refusal at the write the file refused, as if each write
@@ -228,14 +294,44 @@ WriteOutcome WriteDeferred(const QString& path, const QByteArray& target,
         if (written)
             written = Error::fileError(refusing.errorString());
     }
-    if (!written)
+    return written;
+}
+
+// A file where nothing stood: written unnamed and named when whole.
+WriteOutcome WriteUnnamed(UnnamedFile& file, const QByteArray& target,
+                          const std::function<Status(QIODevice&)>& write) {
+    if (Status written = WriteHeld(file.Fd(), write); !written)
         return {WriteStep::Write, written.error()};
-    if (Status closed = temp.Close(); !closed)
+    if (Status named = file.NameAs(target); !named)
+        return {WriteStep::Commit, named.error()};
+    if (Status closed = file.Close(); !closed) {
+        ::unlink(target.constData()); // what could not be closed is not taken as written
         return {WriteStep::Write, closed.error()};
-    if (Status renamed = temp.RenameTo(target); !renamed)
-        return {WriteStep::Commit, renamed.error()};
-    sync.Written(QFileInfo(path).absolutePath());
+    }
     return {};
+}
+
+WriteOutcome WriteDeferred(const QString& path, const QByteArray& target,
+                           const std::optional<struct stat>& found,
+                           const std::function<Status(QIODevice&)>& write, DeferredSync& sync) {
+    const QString folder = QFileInfo(path).absolutePath();
+    WriteOutcome outcome;
+    if (UnnamedFile unnamed; !found && unnamed.Open(QFile::encodeName(folder))) {
+        outcome = WriteUnnamed(unnamed, target, write);
+    } else {
+        TemporaryFile temp;
+        if (Status created = temp.Create(target, found); !created)
+            return {WriteStep::Open, created.error()};
+        if (Status written = WriteHeld(temp.Fd(), write); !written)
+            return {WriteStep::Write, written.error()};
+        if (Status closed = temp.Close(); !closed)
+            return {WriteStep::Write, closed.error()};
+        if (Status renamed = temp.RenameTo(target); !renamed)
+            return {WriteStep::Commit, renamed.error()};
+    }
+    if (outcome)
+        sync.Written(folder);
+    return outcome;
 }
 
 } // namespace

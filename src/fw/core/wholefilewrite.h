@@ -51,8 +51,9 @@ void IgnoreFileSizeSignal();
 
 // While one is alive, WriteWholeFile on its thread leaves flushing to the disk to Finish:
 // each file is still written to a temporary file and renamed over its path only when
-// whole, so it is never seen half written, but one flush at the end stands for the flush
-// of every file. Meant for runs that write many files anew and report them written only
+// whole (a new one, where the system can, to a file without a name that gets its name
+// only when whole), so it is never seen half written, but one flush at the end stands for
+// the flush of every file. Meant for runs that write many files anew and report them written only
 // after Finish succeeded: a crash before that may lose the run's files (not any other
 // file), and the run had not said it was done. A symbolic link at a path is written
 // through as without deferring.
