@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +67,20 @@ TEST(ListFiles, CaseRuleIsExplicit) {
               QStringList({"MATH.001", "Math.idx", "math.002"}));
     EXPECT_EQ(fw::ListFiles(dir.path(), "*.00?", Qt::CaseSensitive),
               QStringList({"MATH.001", "MATHS.003", "math.002", "other.001"}));
+}
+
+TEST(ListFiles, OnlyRegularFilesCountLinksFollowed) {
+    QTemporaryDir dir;
+    const auto at = [&dir](const char* name) { return QFile::encodeName(dir.filePath(name)); };
+    touch(dir.filePath("MATH.001"));
+    QDir(dir.path()).mkdir("MATH.002");
+    ASSERT_EQ(::symlink(at("MATH.001").constData(), at("MATH.003").constData()), 0); // a file
+    ASSERT_EQ(::symlink(at("MATH.002").constData(), at("MATH.004").constData()), 0); // a folder
+    ASSERT_EQ(::symlink(at("gone").constData(), at("MATH.005").constData()), 0);     // nothing
+    ASSERT_EQ(::mkfifo(at("MATH.006").constData(), 0600), 0);
+    touch(dir.filePath(".MATH.007")); // hidden files count
+    EXPECT_EQ(fw::ListFiles(dir.path(), "*MATH.*", Qt::CaseSensitive),
+              QStringList({".MATH.007", "MATH.001", "MATH.003"}));
 }
 
 TEST(ListFiles, BracketsInNamesAreLiteral) {

@@ -110,11 +110,12 @@ bool wildcardMatch(QStringView name, QStringView pattern, Qt::CaseSensitivity cs
 QStringList ListFiles(const QString& dir, const QString& pattern, Qt::CaseSensitivity cs) {
     QStringList out;
     const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
-    const QStringList names =
-        d.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& name : names)
-        if (wildcardMatch(name, pattern, cs) && QFileInfo(d.filePath(name)).isFile())
-            out << name;
+    // The listing knows most entries' types already: only a link's target is looked up.
+    const QFileInfoList entries = d.entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries)
+        if (wildcardMatch(entry.fileName(), pattern, cs) && entry.isFile())
+            out << entry.fileName();
     return out;
 }
 
