@@ -92,29 +92,28 @@ public:
     }
     int Fd() const { return m_fd; }
 
-    // Gives the file the name target. Should something have taken the name meanwhile, the
-    // file replaces it, as a renamed temporary file would.
-    Status NameAs(const QByteArray& target) {
+    // Gives the file the name target; should something have taken the name meanwhile, the
+    // file replaces it, as a renamed temporary file would. False, with nothing named, when
+    // the system refuses to name it.
+    bool NameAs(const QByteArray& target) {
         const QByteArray handle = "/proc/self/fd/" + QByteArray::number(m_fd);
         if (Link(handle, target) == 0)
-            return {};
+            return true;
         if (errno != EEXIST)
-            return ErrnoError(errno);
+            return false;
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
             const QByteArray name = TemporaryName(target);
             if (Link(handle, name) != 0) {
                 if (errno == EEXIST)
                     continue;
-                return ErrnoError(errno);
+                return false;
             }
-            if (::rename(name.constData(), target.constData()) != 0) {
-                const int error = errno;
+            const bool renamed = ::rename(name.constData(), target.constData()) == 0;
+            if (!renamed)
                 ::unlink(name.constData());
-                return ErrnoError(error);
-            }
-            return {};
+            return renamed;
         }
-        return ErrnoError(EEXIST);
+        return false;
     }
     Status Close() {
         const int fd = m_fd;
@@ -297,28 +296,29 @@ Status WriteHeld(int fd, const std::function<Status(QIODevice&)>& write) {
     return written;
 }
 
-// A file where nothing stood: written unnamed and named when whole.
-WriteOutcome WriteUnnamed(UnnamedFile& file, const QByteArray& target,
-                          const std::function<Status(QIODevice&)>& write) {
+// A file where nothing stood, written unnamed and named when whole; none when it could not
+// be named, and the write is to be made the usual way.
+std::optional<WriteOutcome> WriteUnnamed(UnnamedFile& file, const QByteArray& target,
+                                         const std::function<Status(QIODevice&)>& write) {
     if (Status written = WriteHeld(file.Fd(), write); !written)
-        return {WriteStep::Write, written.error()};
-    if (Status named = file.NameAs(target); !named)
-        return {WriteStep::Commit, named.error()};
+        return WriteOutcome{WriteStep::Write, written.error()};
+    if (!file.NameAs(target))
+        return std::nullopt;
     if (Status closed = file.Close(); !closed) {
         ::unlink(target.constData()); // what could not be closed is not taken as written
-        return {WriteStep::Write, closed.error()};
+        return WriteOutcome{WriteStep::Write, closed.error()};
     }
-    return {};
+    return WriteOutcome{};
 }
 
 WriteOutcome WriteDeferred(const QString& path, const QByteArray& target,
                            const std::optional<struct stat>& found,
                            const std::function<Status(QIODevice&)>& write, DeferredSync& sync) {
     const QString folder = QFileInfo(path).absolutePath();
-    WriteOutcome outcome;
-    if (UnnamedFile unnamed; !found && unnamed.Open(QFile::encodeName(folder))) {
+    std::optional<WriteOutcome> outcome;
+    if (UnnamedFile unnamed; !found && unnamed.Open(QFile::encodeName(folder)))
         outcome = WriteUnnamed(unnamed, target, write);
-    } else {
+    if (!outcome) {
         TemporaryFile temp;
         if (Status created = temp.Create(target, found); !created)
             return {WriteStep::Open, created.error()};
@@ -328,10 +328,11 @@ WriteOutcome WriteDeferred(const QString& path, const QByteArray& target,
             return {WriteStep::Write, closed.error()};
         if (Status renamed = temp.RenameTo(target); !renamed)
             return {WriteStep::Commit, renamed.error()};
+        outcome.emplace();
     }
-    if (outcome)
+    if (outcome->ok())
         sync.Written(folder);
-    return outcome;
+    return *outcome;
 }
 
 } // namespace
