@@ -20,9 +20,9 @@ namespace fw {
 // The chosen rows are read through isChosen, chosenCount and chosenRows. The base class's
 // own readers (isSelected, selection, selectedIndexes, hasSelection, and clearSelection,
 // which asks them first; none is virtual) see only one row: the row lent them (lendRow),
-// else the current row, which is what assistive tools ask about. The model's rows are
-// replaced only whole (a reset, which unchooses every row), never inserted, removed or
-// moved.
+// else the current row (assistive tools hear every chosen row through the list box's own
+// accessible interface). The model's rows are replaced only whole (a reset, which unchooses
+// every row), never inserted, removed or moved.
 class ChosenRowsSelectionModel : public QItemSelectionModel {
     Q_OBJECT
 public:

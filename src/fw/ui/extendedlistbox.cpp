@@ -2,6 +2,7 @@
 
 #include "fw/ui/chosenrowsdelegate.h"
 #include "fw/ui/chosenrowsselectionmodel.h"
+#include "fw/ui/extendedlistboxaccessible.h"
 #include "fw/ui/linelistmodel.h"
 
 #include <QMouseEvent>
@@ -12,6 +13,7 @@ namespace fw {
 
 ExtendedListBox::ExtendedListBox(QWidget* parent)
     : QListView(parent), m_lines(new LineListModel(this)) {
+    ExtendedListBoxAccessible::installFactory(); // before the model: a reset tells the tools
     setModel(m_lines);
     const std::unique_ptr<QItemSelectionModel> plain(selectionModel()); // made by setModel
     m_chosen = new ChosenRowsSelectionModel(m_lines, this);

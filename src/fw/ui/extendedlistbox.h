@@ -16,7 +16,8 @@ class LineListModel;
 // gestures are the list view's own; the chosen lines are kept as bits
 // (ChosenRowsSelectionModel) and drawn by ChosenRowsDelegate. The model, selection model
 // and delegate are the list's own and stay so. Read the chosen lines here; the selection
-// model's selectionChanged tells when they change.
+// model's selectionChanged tells when they change. Assistive tools hear every chosen line
+// (ExtendedListBoxAccessible).
 class ExtendedListBox : public QListView {
     Q_OBJECT
 public:
