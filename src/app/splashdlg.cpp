@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <system_error>
+
 CSplashDlg::CSplashDlg(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -20,9 +22,13 @@ CSplashDlg::~CSplashDlg() = default;
 
 std::future<QImage> CSplashDlg::ReadLogo() {
     // What a pixmap does when it loads a file, the screen's part (the pixmap) left to Create.
-    return std::async(std::launch::async, [] {
-        return QImageReader(QString::fromLatin1(qx::res::kSplashLogo)).read();
-    });
+    try {
+        return std::async(std::launch::async, [] {
+            return QImageReader(QString::fromLatin1(qx::res::kSplashLogo)).read();
+        });
+    } catch (const std::system_error&) {
+        return {}; // no thread to spare: Create reads it
+    }
 }
 
 bool CSplashDlg::Create(std::future<QImage> logo) {
