@@ -8,6 +8,8 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -285,6 +287,41 @@ TEST(QuestionsDialogGestures, TheLineWithTheFocusSaysWhetherItIsChosen) {
     EXPECT_TRUE(state(5).selected);
     shown.Play({Do::ClickBelow});
     EXPECT_FALSE(state(5).selected);
+}
+
+// Assistive tools hear every chosen line, and a line they toggle is chosen or not as a
+// Ctrl+click makes it, the total with it.
+TEST(QuestionsDialogGestures, AssistiveToolsHearEveryChosenLine) {
+    ShownDialog shown;
+    ASSERT_NE(shown.list, nullptr);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(shown.list);
+    ASSERT_NE(list, nullptr);
+    QAccessibleTableInterface* table = list->tableInterface();
+    ASSERT_NE(table, nullptr);
+    const auto chosenHeard = [&] {
+        std::vector<int> rows;
+        for (int row = 0; row < list->childCount(); ++row)
+            if (list->child(row) && list->child(row)->state().selected)
+                rows.push_back(row);
+        return rows;
+    };
+    shown.Play({Do::CtrlClick, 1});
+    shown.Play({Do::CtrlClick, 3});
+    shown.Play({Do::CtrlClick, 6});
+    EXPECT_EQ(chosenHeard(), (std::vector<int>{1, 3, 6}));
+    EXPECT_EQ(table->selectedRows(), (QList<int>{1, 3, 6}));
+    EXPECT_EQ(table->selectedCellCount(), 3);
+    EXPECT_EQ(shown.Total(), QStringLiteral("3"));
+
+    QAccessibleInterface* line = list->child(3);
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(line->actionInterface(), nullptr);
+    line->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(chosenHeard(), (std::vector<int>{1, 6}));
+    EXPECT_EQ(shown.Total(), QStringLiteral("2"));
+    line->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(chosenHeard(), (std::vector<int>{1, 3, 6}));
+    EXPECT_EQ(shown.Total(), QStringLiteral("3"));
 }
 
 } // namespace
