@@ -11,6 +11,7 @@
 #include "model/qxidxdoc.h"
 #include "model/qxsection.h"
 #include "model/sectiondoc.h"
+#include "model/sectionlinewriter.h"
 #include "model/tfdoc.h"
 #include "fw/core/ctext.h"
 #include "fw/core/filehelpers.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <type_traits>
 
@@ -105,6 +107,14 @@ std::vector<CGroupBatchItem> GroupsOf(CGroupDoc& doc, bool randomize, int test,
     return groups;
 }
 
+std::vector<CBatchGenerator::ChoiceShape> ShapesOf(CMultDoc& doc) {
+    std::vector<CBatchGenerator::ChoiceShape> shapes;
+    shapes.reserve(std::size_t(doc.GetQuestionCount()));
+    for (auto pos = doc.GetFirstQuestionPosition(); pos;)
+        shapes.emplace_back(doc.GetNextQuestion(pos)->m_strChoices);
+    return shapes;
+}
+
 } // namespace
 
 CBatchGenerator::CBatchGenerator(CQxIdxDoc& test) : m_test(test) {}
@@ -132,6 +142,8 @@ struct CBatchGenerator::Source {
     const CQxSection* section;
     int wanted;
     std::unique_ptr<CSectionDoc> questions;
+    // Multiple Choice: each question's choice shape, in file order.
+    std::vector<ChoiceShape> shapes;
 };
 
 CBatchGenerator::Outcome CBatchGenerator::GenerateBatch(int tests, const std::vector<int>& counts,
@@ -208,7 +220,9 @@ CBatchGenerator::ReadChosenSections(const std::vector<int>& counts, Outcome& out
         std::unique_ptr<CSectionDoc> questions = CSectionDoc::Create(section->GetType(), path);
         if (!questions->LoadFile(section->GetCount()))
             outcome.failures.push_back({Failure::Kind::Read, path});
-        sources.push_back({section.get(), wanted, std::move(questions)});
+        sources.push_back({section.get(), wanted, std::move(questions), {}});
+        if (auto* mult = dynamic_cast<CMultDoc*>(sources.back().questions.get()))
+            sources.back().shapes = ShapesOf(*mult);
     }
     return sources;
 }
@@ -254,28 +268,69 @@ void CBatchGenerator::GenerateTest(int test, std::vector<Source>& sources, bool 
 
 namespace {
 
-// Types 0 to 4: the first n of all the questions in shuffled order.
+// Types 0 to 4: the first n of all the questions in shuffled order, written from the
+// source's own questions; Multiple Choice answers scrambled when asked.
 template <class Doc>
-void CopyShuffled(Doc& source, Doc& destination, int n, int test, bool randomize,
-                  bool scrambleAnswers) {
-    std::vector<typename Doc::Position> positions = PositionsOf(source);
-    CBatchGenerator::ShuffleQuestions(randomize, positions, test);
-    destination.CopyQuestions(positions, n, source);
+std::optional<int> WriteShuffled(Doc& source, Doc& destination, int n, int test, bool randomize,
+                                 bool scrambleAnswers,
+                                 const std::vector<CBatchGenerator::ChoiceShape>& shapes) {
+    const std::vector<typename Doc::Position> positions = PositionsOf(source);
+    // Indices of the positions, shuffled as the positions themselves would be.
+    std::vector<std::size_t> picks(positions.size());
+    std::iota(picks.begin(), picks.end(), std::size_t(0));
+    CBatchGenerator::ShuffleQuestions(randomize, picks, test);
+    picks.resize(std::min(picks.size(), std::size_t(n)));
+    const auto question = [&](std::size_t i) { return source.GetQuestionAt(positions[picks[i]]); };
+    // Multiple Choice: each written question's choice order and answer, drawn before the
+    // file is written, whose lines may be asked for more than once.
+    std::vector<std::pair<CChoiceQuestion::ChoiceOrder, int>> scrambled;
     if constexpr (std::is_same_v<Doc, CMultDoc>) {
-        if (scrambleAnswers)
-            CBatchGenerator::ScrambleAnswers(destination);
+        if (scrambleAnswers) {
+            scrambled.reserve(picks.size());
+            for (std::size_t i = 0; i < picks.size(); ++i) {
+                scrambled.emplace_back(CChoiceQuestion::kChoicesInPlace, question(i)->m_nAnswer);
+                CBatchGenerator::ScrambleOrder(shapes[picks[i]], scrambled.back().first,
+                                               scrambled.back().second);
+            }
+        }
+    } else {
+        (void)scrambleAnswers;
+        (void)shapes;
     }
+    const bool written = destination.WriteLines([&](SectionLineWriter& out) {
+        for (std::size_t i = 0; i < picks.size(); ++i) {
+            if constexpr (std::is_same_v<Doc, CMultDoc>) {
+                if (!scrambled.empty()) {
+                    question(i)->WriteRecord(out, scrambled[i].first, scrambled[i].second);
+                    continue;
+                }
+            }
+            question(i)->WriteRecord(out);
+        }
+    });
+    if (!written)
+        return std::nullopt;
+    return int(picks.size());
 }
 
 // Group Answer: members shuffled within their groups, then the groups; every group whole.
-void CopyShuffled(CGroupDoc& source, CGroupDoc& destination, int n, int test, bool randomize,
-                  bool /*scrambleAnswers*/) {
+std::optional<int> WriteShuffled(CGroupDoc& source, CGroupDoc& destination, int n, int test,
+                                 bool randomize, bool /*scrambleAnswers*/,
+                                 const std::vector<CBatchGenerator::ChoiceShape>& /*shapes*/) {
     std::optional<CGroupBatchItem> leading;
     std::vector<CGroupBatchItem> groups = GroupsOf(source, randomize, test, leading);
     CBatchGenerator::ShuffleGroups(randomize, groups, test);
     if (leading)
         groups.insert(groups.begin(), std::move(*leading));
-    destination.CopyQuestions(groups, n, source);
+    int items = 0;
+    CGroupDoc::VisitItems(groups, source, [&items](const CGroupQuestion&) { ++items; });
+    if (!destination.WriteLines([&](SectionLineWriter& out) {
+            CGroupDoc::VisitItems(groups, source,
+                                  [&out](const CGroupQuestion& item) { item.WriteRecord(out); });
+        }))
+        return std::nullopt;
+    // The file holds its groups whole; its reader takes the first n items.
+    return std::min(n, items);
 }
 
 } // namespace
@@ -286,12 +341,10 @@ std::optional<int> CBatchGenerator::GenerateBatchSection(Source& source, int tes
     // What was read, not the record's count: a negative count reads the whole file.
     const int n = std::max(0, std::min(source.questions->GetQuestionCount(), source.wanted));
     return VisitSection(*source.questions, [&](auto& questions) -> std::optional<int> {
+        // Only its path and type count: the records come from the source's questions.
         std::remove_reference_t<decltype(questions)> destination(path);
-        CopyShuffled(questions, destination, n, test, randomize, scrambleAnswers);
-        if (!destination.SaveFile())
-            return std::nullopt;
-        // A Group Answer file holds its groups whole; its reader takes the first n items.
-        return std::min(n, destination.GetQuestionCount());
+        return WriteShuffled(questions, destination, n, test, randomize, scrambleAnswers,
+                             source.shapes);
     });
 }
 
@@ -300,31 +353,37 @@ void CBatchGenerator::ShuffleGroups(bool randomize, std::vector<CGroupBatchItem>
     ShuffleEntries(randomize, groups, test);
 }
 
-void CBatchGenerator::ScrambleAnswers(CMultDoc& doc) {
-    for (auto pos = doc.GetFirstQuestionPosition(); pos;) {
-        CMultQuestion* question = doc.GetNextQuestion(pos);
-        QString text;
-        CChoiceQuestion::Choices choices;
-        int answer = 0;
-        question->GetQuestion(text, choices, answer);
-        ScrambleChoices(choices, answer);
-        question->SetQuestion(text, choices, answer);
-    }
+CBatchGenerator::ChoiceShape::ChoiceShape(const CChoiceQuestion::Choices& choices)
+    : taking(int(std::count_if(choices.begin(), choices.end(), [](const QString& choice) {
+          return LengthWithoutTrailingBlanks(choice) > 2;
+      }))) {
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        swappable[i] = TakesPartInSwap(choices[i]);
 }
 
 void CBatchGenerator::ScrambleChoices(CChoiceQuestion::Choices& choices, int& answer) {
-    const int k = int(std::count_if(choices.begin(), choices.end(), [](const QString& choice) {
-        return LengthWithoutTrailingBlanks(choice) > 2;
-    }));
+    CChoiceQuestion::ChoiceOrder order = CChoiceQuestion::kChoicesInPlace;
+    ScrambleOrder(ChoiceShape(choices), order, answer);
+    const CChoiceQuestion::Choices before = choices;
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        choices[i] = before[std::size_t(order[i])];
+}
+
+void CBatchGenerator::ScrambleOrder(const ChoiceShape& shape, CChoiceQuestion::ChoiceOrder& order,
+                                    int& answer) {
+    const int k = shape.taking;
     if (k < 2)
         return;
+    const auto swappable = [&](int at) {
+        return shape.swappable[std::size_t(order[std::size_t(at)])];
+    };
     fw::CRandom& random = fw::CRandom::global();
     for (int i = 0; i < k; ++i) {
         int j = random.rand() % (k - 1) + 1;
         if (j == i && k > 2)
             j = i - 1;
-        if (TakesPartInSwap(choices[std::size_t(i)]) && TakesPartInSwap(choices[std::size_t(j)])) {
-            std::swap(choices[std::size_t(i)], choices[std::size_t(j)]);
+        if (swappable(i) && swappable(j)) {
+            std::swap(order[std::size_t(i)], order[std::size_t(j)]);
             // else-if: with two separate tests the second would undo the first.
             if (answer == i)
                 answer = j;

@@ -9,11 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
 
-class CMultDoc;
 class CQxIdxDoc;
 class CQxSection;
 
@@ -89,16 +89,26 @@ public:
     }
     static void ShuffleGroups(bool randomize, std::vector<CGroupBatchItem>& groups, int test);
 
-    // Scrambles the choices of every question of doc, continuing the shared generator's
-    // sequence (it is not seeded here).
-    static void ScrambleAnswers(CMultDoc& doc);
-    // One question's scramble. k = the number of choices longer than two characters once
-    // trailing blanks are cut; with k >= 2 the leading k choices take part, each round i
-    // drawing j = rand() % (k - 1) + 1 (i - 1 instead when j == i and k > 2), swapping i and
-    // j and moving the answer index with its choice; k == 2 stops after the first round. A
-    // choice holding "OF THE ABOVE" (in capitals) or blank once trimmed is never swapped, so
-    // no choice takes its place either.
+    // One question's scramble, continuing the shared generator's sequence (it is not seeded
+    // here). k = the number of choices longer than two characters once trailing blanks are
+    // cut; with k >= 2 the leading k choices take part, each round i drawing
+    // j = rand() % (k - 1) + 1 (i - 1 instead when j == i and k > 2), swapping i and j and
+    // moving the answer index with its choice; k == 2 stops after the first round. A choice
+    // holding "OF THE ABOVE" (in capitals) or blank once trimmed is never swapped, so no
+    // choice takes its place either.
     static void ScrambleChoices(CChoiceQuestion::Choices& choices, int& answer);
+
+    // What the scramble asks of a question's choices, which every test of a run shares:
+    // k, and which choices may be swapped.
+    struct ChoiceShape {
+        explicit ChoiceShape(const CChoiceQuestion::Choices& choices);
+        int taking;
+        std::array<bool, CChoiceQuestion::kChoiceCount> swappable{};
+    };
+    // The scramble of the choices of that shape, as ScrambleChoices makes it, applied to
+    // order (choice order[i] stands at i) and answer instead of the texts.
+    static void ScrambleOrder(const ChoiceShape& shape, CChoiceQuestion::ChoiceOrder& order,
+                              int& answer);
 
 protected:
     // Removes an earlier batch file; true when it is gone. Replaceable for tests.

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <array>
+#include <cstddef>
 #include <memory>
 
 // What Multiple Choice questions and Group Answer items share: a text, the five choices A
@@ -25,10 +26,17 @@ public:
     // SectionLineWriter or RecordLines): out.Line for a text, out.Number for a number.
     QStringList ToLines() const;
     template <class Out> void WriteRecord(Out& out) const {
+        WriteRecord(out, kChoicesInPlace, m_nAnswer);
+    }
+    // The record with its choices rearranged: the i-th choice written is choice order[i]
+    // (each 0..4), and answer is written as the answer index. The question is unchanged.
+    using ChoiceOrder = std::array<int, kChoiceCount>;
+    static constexpr ChoiceOrder kChoicesInPlace{0, 1, 2, 3, 4};
+    template <class Out> void WriteRecord(Out& out, const ChoiceOrder& order, int answer) const {
         out.Line(m_strText);
-        for (const QString& choice : m_strChoices)
-            out.Line(choice);
-        out.Number(m_nAnswer);
+        for (const int choice : order)
+            out.Line(m_strChoices[std::size_t(choice)]);
+        out.Number(answer);
     }
 
     QString m_strText;

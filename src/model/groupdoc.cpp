@@ -21,10 +21,6 @@ CGroupDoc::Position CGroupDoc::InsertAnswerGroupAfter(Position pos) {
 void CGroupDoc::CopyQuestions(const std::vector<CGroupBatchItem>& groups, int n,
                               CGroupDoc& source) {
     (void)n; // the index counts n of these items; the file holds every group whole
-    for (const CGroupBatchItem& group : groups) {
-        if (group.m_posHeader)
-            m_questions.addTail(CopyQuestion(*source.GetQuestionAt(group.m_posHeader)));
-        for (const Position& member : group.m_pMembers)
-            m_questions.addTail(CopyQuestion(*source.GetQuestionAt(member)));
-    }
+    VisitItems(groups, source,
+               [this](const CGroupQuestion& item) { m_questions.addTail(CopyQuestion(item)); });
 }

@@ -25,4 +25,15 @@ public:
     // and then copies of its members in order. Groups are always copied whole: n, the
     // number of questions the batch test counts for the section, does not shorten it.
     void CopyQuestions(const std::vector<CGroupBatchItem>& groups, int n, CGroupDoc& source);
+    // Calls each with the items of source that CopyQuestions copies for groups, in order.
+    template <class Each>
+    static void VisitItems(const std::vector<CGroupBatchItem>& groups, const CGroupDoc& source,
+                           Each&& each) {
+        for (const CGroupBatchItem& group : groups) {
+            if (group.m_posHeader)
+                each(*source.GetQuestionAt(group.m_posHeader));
+            for (const Position& member : group.m_pMembers)
+                each(*source.GetQuestionAt(member));
+        }
+    }
 };

@@ -52,6 +52,11 @@ public:
     // Rewrites the section file from the whole list. False, after the type's save message,
     // when the file could not be written; the old file is then whole.
     virtual bool SaveFile() = 0;
+    // Writes the lines that lines hands its writer to the section file, encoded as they
+    // come; reports failures as SaveFile says. The list is neither written nor changed, so
+    // questions another document holds (their WriteRecord) are written without copies.
+    // lines may be called more than once for one file; each call hands the whole file.
+    bool WriteLines(const std::function<void(SectionLineWriter&)>& lines);
     virtual int GetQuestionCount() const = 0;
 
     // The title followed, without a blank, by the type's suffix: "MATH.001(Essay)"; a
@@ -80,10 +85,6 @@ protected:
     // got is to be dropped), calls keep before any failure is reported as LoadFile says.
     bool ReadRecords(int linesPerRecord, int count, const std::function<void(QStringList&&)>& take,
                      const std::function<void()>& keep);
-    // Writes the lines that lines hands its writer to the section file, encoded as they
-    // come; reports failures as SaveFile says.
-    bool WriteLines(const std::function<void(SectionLineWriter&)>& lines);
-
     QString m_strFilePath;
     CQxIdxDoc* m_pIdxDoc = nullptr;
 

@@ -454,6 +454,50 @@ TEST_F(BatchTest, ScrambleContinuesTheSequenceOfTheSectionsSeed) {
     EXPECT_EQ(ReadFile(path("batch01.001")), q1 + q2 + q3);
 }
 
+TEST_F(BatchTest, ShuffledQuestionsAreScrambledInTheirNewOrderEachByItsOwnChoices) {
+    // Each question keeps other choices out of the swaps (a blank, an "of the above", a
+    // short one), so a scramble that took another question's choices, or ran in file order,
+    // or over questions left out, would write other bytes.
+    struct Source {
+        QByteArray text;
+        std::vector<QByteArray> choices;
+        int answer;
+    };
+    const std::vector<Source> sources{
+        {"Q1", {"Alpha", "Beta", "Gamma", "Delta", "None of the above"}, 4},
+        {"Q2", {"Red", "", "Blue", "Green"}, 2},
+        {"Q3", {"One", "Two"}, 1},
+        {"Q4", {"All of the above", "Cat", "Dog", "Emu"}, 0},
+        {"Q5", {"ab", "cd", "efg", "hij", "klm"}, 3},
+    };
+    QByteArray file;
+    for (const Source& q : sources)
+        file += Choice(q.text, q.choices, q.answer);
+    auto doc = MakeTest("MATH.IDX", {{1, 5, "Choices", ".001", file}});
+    ASSERT_TRUE(doc);
+    ASSERT_TRUE(Generate(*doc, 2, {3}, true, true).Complete());
+    for (int test = 1; test <= 2; ++test) {
+        // The section's seed, its shuffle, then the scramble of the questions written, in
+        // the order written, continuing the same sequence.
+        std::vector<std::size_t> order{0, 1, 2, 3, 4};
+        CBatchGenerator::ShuffleQuestions(true, order, test);
+        QByteArray expected;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Source& q = sources[order[i]];
+            CChoiceQuestion::Choices choices;
+            for (std::size_t c = 0; c < q.choices.size(); ++c)
+                choices[c] = QString::fromLatin1(q.choices[c]);
+            int answer = q.answer;
+            CBatchGenerator::ScrambleChoices(choices, answer);
+            std::vector<QByteArray> bytes;
+            for (const QString& choice : choices)
+                bytes.push_back(choice.toLatin1());
+            expected += Choice(q.text, bytes, answer);
+        }
+        EXPECT_EQ(ReadFile(path(CBatchFiles::SectionName(test, 1))), expected) << test;
+    }
+}
+
 TEST_F(BatchTest, GroupAnswerShufflesWithinGroupsThenTheGroups) {
     auto doc = MakeTest(
         "MATH.IDX",
