@@ -10,7 +10,8 @@
 //                       Qt device, in a freshly started process, above the same program
 //                       started idle, / their files                                     <= 4
 //   Goal/StartUp        the program's start to its first window shown and idle vs a
-//                       minimal Qt program's empty main window, each a new process    <= 1.5
+//                       minimal Qt program's empty main window, each a new process timed
+//                       to its first idle moment (closing is no part of a start)      <= 1.5
 // and the editors' goals (goals/editorgoals.cpp); then the time of open, save, layout,
 // print, batch and the editors' commands from 100 (1,000) to 100,000 questions, with the
 // exponent of a log-log fit of time against questions printed at the end (<= 1.1).
@@ -19,6 +20,7 @@
 // (its label says which); a QT_QPA_PLATFORM given is used as it stands.
 #include "goals/growth.h"
 #include "support/benchtest.h"
+#include "support/idlemark.h"
 
 #include "fw/core/clock.h"
 #include "fw/core/filehelpers.h"
@@ -618,7 +620,7 @@ double TimeStart(const QString& program, const QStringList& arguments,
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationDirPath() + u'/' + program, arguments);
     child.waitForFinished(60000);
-    return Seconds(t0, Clock::now());
+    return benchtest::SecondsToIdle(child, t0);
 }
 
 void BM_GoalStartUp(benchmark::State& state) {

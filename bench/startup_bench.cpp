@@ -1,13 +1,15 @@
 // Start-up of the program against a minimal Qt program's empty main window (emptywindow,
 // which links nothing of the program), each a process of its own from its start to its
-// first idle moment (the "ratio_to_empty_window" counter; goal <= 1.5). The program's run is
-// what CQxApp::Run does up to its event loop. Run by hand, best under a display:
-// DISPLAY=:N QT_QPA_PLATFORM=xcb ./build/bench/startup_bench
+// first idle moment, its closing not counted (the "ratio_to_empty_window" counter; goal <= 1.5).
+// The program's run is what CQxApp::Run does up to its event loop. Run by hand, best under a
+// display: DISPLAY=:N QT_QPA_PLATFORM=xcb ./build/bench/startup_bench
 #include "app/qxapp.h"
 
 #include "fw/core/recordingmessagesink.h"
 #include "fw/ui/helpservice.h"
 #include "fw/ui/ondemandhelpwindow.h"
+
+#include "support/idlemark.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,7 +33,10 @@ int RunChild(int argc, char** argv) {
     QApplication qapp(argc, argv);
     // Posted once the start is done: a start may wait in an event loop of its own.
     const auto endWhenIdle = [&qapp] {
-        QTimer::singleShot(0, &qapp, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(0, &qapp, [] {
+            benchtest::PrintIdleMark();
+            QCoreApplication::exit(0);
+        });
         return qapp.exec();
     };
     fw::RecordingMessageSink quiet;
@@ -49,7 +54,7 @@ double TimeChild(const QString& program, const QStringList& arguments) {
     QProcess child;
     child.start(program, arguments);
     child.waitForFinished(60000);
-    return std::chrono::duration<double>(Clock::now() - t0).count();
+    return benchtest::SecondsToIdle(child, t0);
 }
 
 void BM_StartUp(benchmark::State& state) {
