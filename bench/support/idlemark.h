@@ -14,9 +14,9 @@ namespace benchtest {
 // The child's side, called at its first idle moment.
 inline void PrintIdleMark() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("idle %lld\n",
-                static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::printf(
+        "idle %lld\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     std::fflush(stdout);
 }
 
