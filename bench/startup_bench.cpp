@@ -1,26 +1,22 @@
 // Start-up of the program against a minimal Qt program's empty main window (emptywindow,
 // which links nothing of the program), each a process of its own from its start to its
-// first idle moment, its closing not counted (the "ratio_to_empty_window" counter; goal <= 1.5).
-// The program's run is what CQxApp::Run does up to its event loop. Run by hand, best under a
-// display: DISPLAY=:N QT_QPA_PLATFORM=xcb ./build/bench/startup_bench
+// first idle moment after its main window painted, its closing not counted (the
+// "ratio_to_empty_window" counter; goal <= 1.5). The program's run is the program's own
+// start, CQxApp::Run. Run by hand, best under a display:
+// DISPLAY=:N QT_QPA_PLATFORM=xcb ./build/bench/startup_bench
 #include "app/qxapp.h"
 
-#include "fw/core/recordingmessagesink.h"
-#include "fw/ui/helpservice.h"
-#include "fw/ui/ondemandhelpwindow.h"
+#include "support/startmark.h"
 
-#include "support/idlemark.h"
-
-#include <QApplication>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -28,25 +24,17 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kProgram = "--start=program";
 
-// The child's part: start, then end at the first moment nothing is left to do.
+// The child's part: the program's start with the command line a user gives (none), ended
+// at its first idle moment once its window painted.
 int RunChild(int argc, char** argv) {
-    QApplication qapp(argc, argv);
-    // Posted once the start is done: a start may wait in an event loop of its own.
-    const auto endWhenIdle = [&qapp] {
-        QTimer::singleShot(0, &qapp, [] {
-            benchtest::PrintIdleMark();
-            QCoreApplication::exit(0);
-        });
-        return qapp.exec();
-    };
-    fw::RecordingMessageSink quiet;
-    fw::ScopedMessageSink scoped(quiet);
-    fw::OnDemandHelpWindow help(QStringLiteral(":/help"));
-    fw::ScopedHelpService scopedHelp(help);
-    CQxApp app;
-    if (!app.InitInstance())
-        return 1;
-    return endWhenIdle();
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i)
+        if (std::strcmp(argv[i], kProgram) != 0)
+            arguments.push_back(argv[i]);
+    const int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    qAddPreRoutine(benchtest::EndAtFirstIdleAfterPaint);
+    return CQxApp::Run(count, arguments.data());
 }
 
 double TimeChild(const QString& program, const QStringList& arguments) {
@@ -58,14 +46,17 @@ double TimeChild(const QString& program, const QStringList& arguments) {
 }
 
 void BM_StartUp(benchmark::State& state) {
+    const QString program = QCoreApplication::applicationFilePath();
+    // The first start ever registers the file types with the desktop; the ones timed are
+    // the starts a teacher makes every week.
+    TimeChild(program, {QString::fromLatin1(kProgram)});
     double ours = 0;
     double empty = 0;
     for (auto _ : state) {
-        const double program =
-            TimeChild(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kProgram)});
-        ours += program;
+        const double seconds = TimeChild(program, {QString::fromLatin1(kProgram)});
+        ours += seconds;
         empty += TimeChild(QCoreApplication::applicationDirPath() + "/emptywindow", {});
-        state.SetIterationTime(program);
+        state.SetIterationTime(seconds);
     }
     state.counters["ratio_to_empty_window"] = ours / empty;
 }
@@ -79,8 +70,11 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], kProgram) == 0)
             return RunChild(argc, argv);
+    // Settings, desktop files and the single-instance socket of its own.
     QTemporaryDir config;
+    QTemporaryDir data;
     qputenv("QUENDRIX_CONFIG_DIR", config.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

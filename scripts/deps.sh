@@ -5,7 +5,7 @@ set -euo pipefail
 
 QX_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libfontconfig-dev
   libhunspell-dev hunspell-en-us
   fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -29,6 +29,7 @@
 #include "fw/ui/commandregistry.h"
 #include "fw/ui/frameworkcommands.h"
 #include "fw/ui/filedialogprompter.h"
+#include "fw/ui/fontconfigwarmup.h"
 #include "fw/ui/helpbook.h"
 #include "fw/ui/helpservice.h"
 #include "fw/ui/ondemandhelpwindow.h"
@@ -257,7 +258,7 @@ bool CQxApp::InitInstance() {
         m_splash = std::make_unique<CSplashDlg>(m_pMainWnd.get());
         if (m_splash->Create(std::move(logo))) {
             m_splash->show();
-            m_splash->repaint();
+            m_splash->PaintNow();
             m_idleTimer->start();
         } else {
             m_splash.reset();
@@ -499,7 +500,9 @@ bool CQxApp::OnUpdateCommand(fw::CommandState& state) {
 }
 
 int CQxApp::Run(int argc, char** argv) {
+    fw::FontConfigWarmUp fonts; // read while the display is connected
     QApplication qapp(argc, argv);
+    fonts.wait();
     QApplication::setApplicationName(QStringLiteral("quendrix"));
     QApplication::setWindowIcon(QIcon(text(qx::res::kIconMain)));
     const QStringList arguments = qapp.arguments().mid(1);

@@ -61,8 +61,14 @@ bool CSplashDlg::Create(std::future<QImage> logo) {
     return true;
 }
 
+void CSplashDlg::PaintNow() {
+    if (!m_painted)
+        repaint();
+}
+
 void CSplashDlg::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    m_painted = false;
     // Centred over the main window, or the screen when there is none.
     const QRect over = parentWidget() ? parentWidget()->frameGeometry()
                                       : (screen() ? screen()->availableGeometry() : QRect());
@@ -72,6 +78,7 @@ void CSplashDlg::showEvent(QShowEvent* event) {
 
 void CSplashDlg::paintEvent(QPaintEvent* event) {
     (void)event;
+    m_painted = true;
     QPainter painter(this);
     if (m_logo.isNull()) {
         painter.fillRect(rect(), palette().window()); // the title must stay readable

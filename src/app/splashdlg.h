@@ -32,6 +32,11 @@ public:
     // The logo; null when its picture is missing.
     const QPixmap& logo() const { return m_logo; }
 
+    // Paints the window now unless it has been painted since it was shown: showing a splash
+    // window before the event loop runs already lets it paint.
+    void PaintNow();
+    bool painted() const { return m_painted; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -40,4 +45,5 @@ private:
     QLabel* m_staticTitle = nullptr;
     CIconButton* m_btnIcon = nullptr;
     QPixmap m_logo;
+    bool m_painted = false;
 };

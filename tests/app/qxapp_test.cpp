@@ -184,6 +184,7 @@ TEST_F(StartUp, EmptyCommandLineShowsTheSplashUntilMoreThan4000Ms) {
     start();
     ASSERT_NE(app->splash(), nullptr);
     EXPECT_TRUE(app->splash()->isVisible());
+    EXPECT_TRUE(app->splash()->painted()); // on the screen before the event loop runs
     EXPECT_EQ(app->m_dwSplashTime, clock.tickCount());
     EXPECT_EQ(app->splash()->titleLabel()->text(), text(qx::msg::kAppTitle));
     EXPECT_FALSE(app->splash()->logo().isNull());
