@@ -11,7 +11,9 @@
 //                       started idle, / their files                                     <= 4
 //   Goal/StartUp        the program's start to its main window shown, painted and idle
 //                       vs a minimal Qt program's empty main window, each a new process
-//                       timed to that moment (closing is no part of a start)         <= 1.5
+//                       timed to that moment (closing is no part of a start)         <= 1.5;
+//                       beside it, skeletonwindow (the parts of the first screen from Qt
+//                       alone) against the same floor and the program against it
 // and the editors' goals (goals/editorgoals.cpp); then the time of open, save, layout,
 // print, batch and the editors' commands from 100 (1,000) to 100,000 questions, with the
 // exponent of a log-log fit of time against questions printed at the end (<= 1.1).
@@ -633,20 +635,31 @@ void BM_GoalStartUp(benchmark::State& state) {
     // The first start ever registers the file types with the desktop; the ones timed are
     // the starts a teacher makes every week.
     TimeStart("startup_bench", {"--start=program"}, environment);
-    double ours = 0, empty = 0;
+    // The program, the empty window (the goal's floor) and the skeleton (the same parts of
+    // the first screen from Qt alone), each first in turn so that none always meets the
+    // leftovers of the same one.
+    const struct {
+        const char* program;
+        QStringList arguments;
+    } starts[] = {
+        {"startup_bench", {"--start=program"}}, {"emptywindow", {}}, {"skeletonwindow", {}}};
+    double seconds[3] = {};
     int turn = 0;
     for (auto _ : state) {
-        // Each goes first every other time, so neither always meets the other's leftovers.
-        const bool emptyFirst = turn++ % 2 == 1;
-        if (emptyFirst)
-            empty += TimeStart("emptywindow", {}, environment);
-        const double program = TimeStart("startup_bench", {"--start=program"}, environment);
-        ours += program;
-        if (!emptyFirst)
-            empty += TimeStart("emptywindow", {}, environment);
-        state.SetIterationTime(program);
+        double ours = 0;
+        for (int i = 0; i < 3; ++i) {
+            const int which = (turn + i) % 3;
+            const double s = TimeStart(starts[which].program, starts[which].arguments, environment);
+            seconds[which] += s;
+            if (which == 0)
+                ours = s;
+        }
+        ++turn;
+        state.SetIterationTime(ours);
     }
-    state.counters["ratio_to_empty_window"] = ours / empty;
+    state.counters["ratio_to_empty_window"] = seconds[0] / seconds[1];
+    state.counters["skeleton_to_empty_window"] = seconds[2] / seconds[1];
+    state.counters["ratio_to_skeleton"] = seconds[0] / seconds[2];
     state.SetLabel(display.label());
 }
 BENCHMARK(BM_GoalStartUp)

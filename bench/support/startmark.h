@@ -21,8 +21,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_painted && event->type() == QEvent::Paint &&
-            qobject_cast<QMainWindow*>(watched) && static_cast<QWidget*>(watched)->isWindow()) {
+        if (!m_painted && event->type() == QEvent::Paint && qobject_cast<QMainWindow*>(watched) &&
+            static_cast<QWidget*>(watched)->isWindow()) {
             m_painted = true;
             EndWhenIdle();
         }
